@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Lines per second of tight scripts run through the real window under Wine,
-# in a private Xvfb. Not a test: it prints figures.
-# Usage: e2e/bench.sh [LINES...]      (default 10 1000 10000)
+# Run speed of the real window under Wine, in a private Xvfb: lines per
+# second with the code page and with the main page shown, the fixed cost of a
+# run, the pixel-poll reaction, then the stop-key latency. Not a test: it
+# prints figures.
+# Usage: e2e/bench.sh [LINES...|poll]   (default 10 1000 10000; poll: the
+# pixel-poll reaction alone)
+# DX_STOP_RUNS sets the number of stop-key runs per script (default 20, 0:
+# none).
 # Uses the Windows build in $DX_WIN_BUILD (default build/windows).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,4 +21,8 @@ fi
 trap '"$root/scripts/wine/cleanup.sh" "$state"' EXIT
 cd "$build"
 "$root/scripts/wine/run.sh" "$state" e2e/dxdriver.exe bench ui/dorvaxil.exe "$@" 2>&1 |
-  grep -v 'Read access denied'
+  grep --line-buffered -v 'Read access denied'
+if [ "${DX_STOP_RUNS:-20}" -gt 0 ]; then
+  "$root/scripts/wine/run.sh" "$state" e2e/dxdriver.exe bench-stop ui/dorvaxil.exe "${DX_STOP_RUNS:-20}" 2>&1 |
+    grep --line-buffered -v 'Read access denied'
+fi
