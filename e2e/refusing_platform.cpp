@@ -1,0 +1,65 @@
+// Linked into a test build of the program in place of the real platform:
+// the system refuses the third record the program sends, as it does on a
+// locked screen or toward a window with higher rights. Wine refuses
+// nothing, so this is how the program's answer to a refusal is seen.
+// Every record asked for is written to "sent.log" in the current folder,
+// one line each ("key 41 down", "key 41 up refused", "mouse 0002"): what
+// the target sees of the last releases depends on where the focus is by
+// then, so the end-to-end test reads what was sent here.
+#include <cstdio>
+
+#include "platform/win32_engine_platform.h"
+
+namespace dx::win {
+namespace {
+
+constexpr int kRefusedRecord = 3;
+
+class RefusingPlatform final : public EnginePlatform {
+ public:
+  explicit RefusingPlatform(HWND mainWindow) : real_(mainWindow), log_(std::fopen("sent.log", "wb")) {}
+  ~RefusingPlatform() override {
+    if (log_) std::fclose(log_);
+  }
+  RefusingPlatform(const RefusingPlatform&) = delete;
+  RefusingPlatform& operator=(const RefusingPlatform&) = delete;
+
+  bool SendInput(const InputRecord& record) override {
+    const bool refused = ++sent_ == kRefusedRecord;
+    Log(record, refused);
+    return refused ? false : real_.SendInput(record);
+  }
+  uint16_t KeyScanCode(uint8_t vk) override { return real_.KeyScanCode(vk); }
+  bool HasHigherRights(uint32_t handle) override { return real_.HasHigherRights(handle); }
+  int ScreenWidth() override { return real_.ScreenWidth(); }
+  int ScreenHeight() override { return real_.ScreenHeight(); }
+  uint32_t ReadScreenPixel(int32_t x, int32_t y) override { return real_.ReadScreenPixel(x, y); }
+  uint64_t TickCount() override { return real_.TickCount(); }
+  void Beep() override { real_.Beep(); }
+  void MakeMainWindowNotTopmost() override { real_.MakeMainWindowNotTopmost(); }
+  void SetForegroundWindow(uint32_t handle) override { real_.SetForegroundWindow(handle); }
+
+ private:
+  void Log(const InputRecord& r, bool refused) {
+    if (!log_) return;
+    if (r.Type() == InputRecord::kTypeKeyboard) {
+      std::fprintf(log_, "key %02X %s", r.KeyVk(), (r.KeyFlags() & kKeyUp) ? "up" : "down");
+    } else {
+      std::fprintf(log_, "mouse %04X", r.MouseFlags());
+    }
+    std::fprintf(log_, refused ? " refused\n" : "\n");
+    std::fflush(log_);
+  }
+
+  Win32EnginePlatform real_;
+  std::FILE* log_;
+  int sent_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<EnginePlatform> MakeEnginePlatform(HWND mainWindow) {
+  return std::make_unique<RefusingPlatform>(mainWindow);
+}
+
+}  // namespace dx::win
