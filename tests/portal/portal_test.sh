@@ -115,7 +115,7 @@ test_refused() {
 
 test_closed() {
   start_desktop 64 64 BGRx ff000000 ff000000 grant
-  make_dxs "$work/closed.dxs" "" 'KEY $41 PRESS' "MOUSE GO .1.1" "MOUSE LD" "DELAY 20000"
+  make_dxs "$work/closed.dxs" "" 'KEY $41' "MOUSE GO .1.1" "MOUSE LD" "DELAY 20000"
   start "$work/player.out" "$DXPLAY" run "$work/closed.dxs" --backend portal --quiet
   player=$last_pid
   wait_for 10 grep -q 'NotifyPointerButton 272 1' "$calls" || fail "closed: the run did not start: $(cat "$work/player.out")"
@@ -125,8 +125,24 @@ test_closed() {
   expect_stderr "dxplay: the desktop closed the remote-control session during the run" "closed"
   expect_all_released "closed"
 
-  # The session bus gone: the same end, no hang.
-  : >"$calls"
+  # Ctrl+C and dxplay stop: what the run holds is released before the
+  # session closes, each end with its own status.
+  local how expected
+  for how in INT stop; do
+    : >"$calls"
+    start "$work/player.out" "$DXPLAY" run "$work/closed.dxs" --backend portal --quiet
+    player=$last_pid
+    wait_for 10 grep -q 'NotifyPointerButton 272 1' "$calls" || fail "$how: the run did not start"
+    if [ "$how" = INT ]; then kill -INT "$player"; expected=130; else "$DXPLAY" stop >/dev/null; expected=5; fi
+    finish_dxplay "$how"
+    expect_status "$expected" "$how"
+    expect_calls "NotifyKeyboardKeycode 30 1
+NotifyPointerMotionAbsolute N 1 1
+NotifyPointerButton 272 1
+NotifyPointerButton 272 0
+NotifyKeyboardKeycode 30 0
+Session.Close" "$how"
+  done
 }
 
 # --- what the portal cannot do, and doctor ----------------------------------------------
