@@ -163,6 +163,7 @@ int Play(const DxplayOptions& o, const ScriptDocument& doc, ScriptFileLines line
   x11::StopKey stop_key(display, o.stop_key);
   WarnAboutStopKey(stop_key, o.stop_key);
   EventLoop events(display, stop_key);
+  events.AlsoTell([&platform](const XEvent& event) { platform.NoticeEvent(event); });
   events.WatchTarget(HandleOfWindowEntry(entry));
   // The destruction may not have been read yet: read what has arrived first.
   platform.OnBeforePress([&events] {
