@@ -12,6 +12,10 @@ namespace dx::dxplay_texts {
 
 inline constexpr std::string_view kProgramName = "dxplay";
 
+// The target field's text when no window is named: long enough for the
+// run to start, handle 0 so that nothing is brought to the front.
+inline constexpr std::string_view kNoWindowTitle = "no window";
+
 inline constexpr std::string_view kUsage =
     "usage: dxplay run SCRIPT.dxs [--window ENTRY | --window-name TEXT | --pick] [--stop-key COMBO]\n"
     "                  [--play-unfocused] [--quiet] [--backend x11|wlroots|portal] [--output NAME]\n"
