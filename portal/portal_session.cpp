@@ -293,6 +293,10 @@ void PortalSession::Notify(const char* method, GVariant* args) {
     g_variant_unref(g_variant_ref_sink(args));
     return;
   }
+  // The frontend handles calls on a pool of threads: a call sent before the
+  // answer to the one before it may overtake it (a release its press). One
+  // call is in flight at a time.
+  WaitForAnswers(kCallTimeoutMs);
   ++calls_->in_flight;
   // The answer may come after this object has gone: it holds the counter.
   auto* keep = new std::shared_ptr<Calls>(calls_);
@@ -362,10 +366,14 @@ void PortalSession::Dispatch(uint64_t wait_ms, std::initializer_list<int> wake_f
 
 const std::string& PortalSession::Ended() const { return calls_->ended; }
 
+void PortalSession::WaitForAnswers(int timeout_ms) {
+  const int64_t deadline = NowMs() + timeout_ms;
+  while (calls_->in_flight > 0 && NowMs() < deadline) Dispatch(static_cast<uint64_t>(deadline - NowMs()), {});
+}
+
 void PortalSession::Close() {
   if (session_.empty()) return;
-  const int64_t deadline = NowMs() + kDrainTimeoutMs;
-  while (calls_->in_flight > 0 && NowMs() < deadline) Dispatch(static_cast<uint64_t>(deadline - NowMs()), {});
+  WaitForAnswers(kDrainTimeoutMs);
   GVariant* reply = g_dbus_connection_call_sync(bus_, kPortalName, session_.c_str(), kSessionInterface, "Close",
                                                 nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
                                                 nullptr);

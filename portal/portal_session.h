@@ -2,8 +2,9 @@
 // session bus: RemoteDesktop with the keyboard and the pointer, ScreenCast
 // of one monitor in the same session, the permission asked once at Start.
 // Every wait is bounded; the stop signals' pipe ends a wait at once.
-// Input calls are sent without waiting for their answers (in order on the
-// one connection); a refused one ends the session's use like its closing.
+// An input call waits for the answer to the one before it (the frontend
+// may reorder calls in flight together); a refused one ends the session's
+// use like its closing.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,7 @@ class PortalSession {
   bool Request(const char* interface, const char* method, GVariant* args, const std::string& token,
                int timeout_ms, int wake_fd, Answer& answer, std::string& error);
   void Notify(const char* method, GVariant* args);
+  void WaitForAnswers(int timeout_ms);
   std::string NewToken();
   void WatchSession();
 

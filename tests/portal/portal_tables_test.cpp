@@ -8,6 +8,7 @@
 #include "base/script_error.h"
 #include "engine/input_record.h"
 #include "engine/mouse_command.h"
+#include "portal/desktop_layout.h"
 #include "portal/frame_pixels.h"
 #include "portal/portal_input.h"
 
@@ -70,6 +71,20 @@ TEST(PortalInput, KeysOnTheLayoutsKeys) {
     EXPECT_EQ(call.code, row.code) << row.layout << " " << int{row.vk};
     EXPECT_EQ(call.down, !row.up);
   }
+}
+
+TEST(DesktopLayout, FirstXkbSource) {
+  struct Row {
+    std::vector<InputSource> sources;
+    std::string layout;
+  };
+  const Row rows[] = {
+      {{}, "us"},
+      {{{"xkb", "de+nodeadkeys"}, {"xkb", "us"}}, "de"},
+      {{{"ibus", "anthy"}, {"xkb", "fr"}}, "fr"},
+      {{{"ibus", "anthy"}}, "us"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(LayoutOfSources(row.sources), row.layout);
 }
 
 TEST(FramePixels, ColourUnderALogicalPoint) {

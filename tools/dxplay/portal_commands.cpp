@@ -9,6 +9,7 @@
 #include "player/exit_statuses.h"
 #include "player/run_registry.h"
 #include "player/stop_signals.h"
+#include "portal/desktop_layout.h"
 #include "portal/frame_reader.h"
 #include "portal/portal_engine_platform.h"
 #include "portal/portal_session.h"
@@ -27,10 +28,6 @@ using portal::PortalSession;
 using portal::StartOutcome;
 
 constexpr std::string_view kNoWindowTitle = "no window";
-
-// The layout whose Windows assignment places the codes. The portal does not
-// tell a client the desktop's layout: US until one is read from the desktop.
-constexpr std::string_view kLayout = "us";
 
 class PortalRunEvents final : public RunEvents {
  public:
@@ -92,7 +89,7 @@ int Play(const DxplayOptions& o, const ScriptDocument& doc, ScriptFileLines line
   }
   // A script without GETCOLOR plays without the pictures; one with it fails at that line.
   if (!frames && !o.quiet) Error(pt::PipeWireFailedMessage(error));
-  const keylayout::LayoutAssignment layout(kLayout);
+  const keylayout::LayoutAssignment layout(portal::DesktopLayout());
   PortalRunEvents events(session, frames.get());
   int status = kExitSuccess;
   {
