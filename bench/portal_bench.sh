@@ -3,7 +3,8 @@
 # the tests' own backend (tests/portal): lines a second of a tight script
 # with input in it (calls that reach the backend), the reaction of a
 # GETCOLOR poll loop to a change of the stream's colour, and the stop
-# latency from `dxplay stop` to the run's end. Medians of RUNS runs.
+# latency from `dxplay stop` to the last release and to the process's end.
+# Medians of RUNS runs.
 #   portal_bench.sh DXPLAY [RUNS]
 set -euo pipefail
 if [ -z "${DX_PORTAL_BUS:-}" ]; then
@@ -47,10 +48,19 @@ rate() {  # file lines
 long_rate=$(rate "$work/long.dxs" "$lines_long")
 move_rate=$(rate "$work/move.dxs" "$lines_move")
 
-# GETCOLOR reaction: a wait for black, the source switched, the run's end
-# less a run that ends at once.
+# The time dbus-monitor saw dxplay's last call of METHOD, in microseconds.
+sent_us() {  # method
+  awk -v m="member=$1" 'index($0, m) { for (i = 1; i <= NF; i++) if ($i ~ /^time=/) t = substr($i, 6) }
+    END { split(t, p, "."); printf "%s%s", p[1], substr(p[2] "000000", 1, 6) }' "$sent"
+}
+sent_count() { grep -c "member=$1" "$sent" || true; }
+
+# GETCOLOR reaction: a poll loop waits for black, the source is switched,
+# and the move on the line after the loop is seen on the bus. The source
+# shows the new colour with its next frame (30 frames/s: up to 33 ms later).
 reaction=()
-make_dxs "$work/wait.dxs" "L1=10,10" "LONG zero" "LONG now" REPEAT "GETCOLOR now 1" "UNTIL now zero" ENDSCRIPT
+make_dxs "$work/wait.dxs" "L1=10,10" "LONG zero" "LONG now" REPEAT "GETCOLOR now 1" "UNTIL now zero" \
+  "MOUSE GO .2.2" "DELAY 100000"
 for (( i = 0; i < runs; i++ )); do
   restart_source 320 200 BGRx ff336699 ff000000
   : >"$calls"
@@ -58,26 +68,35 @@ for (( i = 0; i < runs; i++ )); do
   player=$last_pid
   wait_for 10 grep -q '^RemoteDesktop.Start' "$calls"
   sleep 0.5
-  t0=$(now_us); kill -USR2 "$source"
-  wait_for 10 grep -q '^Session.Close' "$calls"; t1=$(now_us)
-  wait "$player" || true
-  reaction+=("$(( (t1 - t0) / 1000 ))")
+  moves=$(sent_count NotifyPointerMotionAbsolute)
+  t0=${EPOCHREALTIME/./}; kill -USR2 "$source"
+  wait_for 10 eval '[ "$(sent_count NotifyPointerMotionAbsolute)" -gt "$moves" ]'
+  kill -USR1 "$player"; wait "$player" || true
+  reaction+=("$(( ($(sent_us NotifyPointerMotionAbsolute) - t0) / 1000 ))")
 done
 
-# Stop latency: dxplay stop during a DELAY, to the session's close.
-stop=()
-make_dxs "$work/delay.dxs" "" "MOUSE GO .1.1" "DELAY 100000"
+# Stop latency: dxplay's stop signal during a DELAY with Shift and the left
+# button held, to the last release sent (the run has ended: nothing more is
+# sent, everything released) and to the end of the process (its teardown:
+# the session's close, PipeWire, the bus).
+released=() exited=()
+make_dxs "$work/delay.dxs" "" "MOUSE GO .1.1" 'KEY $10 PRESS' "MOUSE LD" "DELAY 100000"
 for (( i = 0; i < runs; i++ )); do
   : >"$calls"
   start "$work/player.out" "$DXPLAY" run "$work/delay.dxs" --backend portal --quiet
   player=$last_pid
-  wait_for 10 grep -q NotifyPointerMotionAbsolute "$calls"
-  t0=$(now_us); kill -USR1 "$player"
-  wait "$player" || true; t1=$(now_us)
-  stop+=("$(( (t1 - t0) / 1000 ))")
+  wait_for 10 grep -q NotifyPointerButton "$calls"
+  sleep 0.2
+  t0=${EPOCHREALTIME/./}; kill -USR1 "$player"
+  wait "$player" || true; t1=${EPOCHREALTIME/./}
+  wait_for 5 eval '[ "$(sent_count NotifyPointerButton)" -ge $(( 2 * (i + 1) )) ]'
+  released+=("$(( ($(sent_us Notify) - t0) / 100 ))")
+  exited+=("$(( (t1 - t0) / 100 ))")
 done
+tenths() { awk '{ printf "%.1f", $1 / 10 }'; }
 
 echo "machine: $(nproc) cores, load average $(cut -d" " -f1-3 /proc/loadavg)"
 echo "portal: session start ${base} ms; LONG lines ${long_rate} lines/s; moves ${move_rate} lines/s;" \
-  "GETCOLOR reaction $(printf '%s\n' "${reaction[@]}" | median) ms (source at 30 frames/s, to the session's close);" \
-  "stop latency $(printf '%s\n' "${stop[@]}" | median) ms (the stop signal to the end of the process)"
+  "GETCOLOR reaction $(printf '%s\n' "${reaction[@]}" | median) ms (the source's switch, 30 frames/s, to the line after the wait);" \
+  "stop $(printf '%s\n' "${released[@]}" | median | tenths) ms to everything released," \
+  "$(printf '%s\n' "${exited[@]}" | median | tenths) ms to the process's end"

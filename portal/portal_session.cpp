@@ -374,10 +374,12 @@ void PortalSession::WaitForAnswers(int timeout_ms) {
 void PortalSession::Close() {
   if (session_.empty()) return;
   WaitForAnswers(kDrainTimeoutMs);
-  GVariant* reply = g_dbus_connection_call_sync(bus_, kPortalName, session_.c_str(), kSessionInterface, "Close",
-                                                nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
-                                                nullptr);
-  if (reply != nullptr) g_variant_unref(reply);
+  // Every input call has been answered: the close cannot overtake one. Its
+  // own answer (the frontend asks the desktop first) is not waited for; the
+  // frontend also closes a session whose client left the bus.
+  g_dbus_connection_call(bus_, kPortalName, session_.c_str(), kSessionInterface, "Close", nullptr, nullptr,
+                         G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, nullptr, nullptr);
+  g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
   session_.clear();
   started_ = false;
 }
