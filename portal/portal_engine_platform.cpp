@@ -1,10 +1,9 @@
 #include "portal/portal_engine_platform.h"
 
-#include <unistd.h>
-
 #include <chrono>
 
 #include "base/script_error.h"
+#include "player/terminal_bell.h"
 #include "portal/frame_reader.h"
 #include "portal/portal_session.h"
 #include "texts/portal_texts.h"
@@ -66,10 +65,6 @@ uint64_t PortalEnginePlatform::TickCount() {
   return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void PortalEnginePlatform::Beep() {
-  if (isatty(STDERR_FILENO)) {
-    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, "\a", 1);
-  }
-}
+void PortalEnginePlatform::Beep() { RingTerminalBell(); }
 
 }  // namespace dx::portal

@@ -1,7 +1,5 @@
 #include "wayland/wayland_engine_platform.h"
 
-#include <unistd.h>
-
 #include <wayland-client.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include "base/script_error.h"
 #include "engine/mouse_command.h"
 #include "player/evdev_buttons.h"
+#include "player/terminal_bell.h"
 #include "texts/wayland_texts.h"
 #include "wayland/connection.h"
 
@@ -118,11 +117,7 @@ uint64_t WaylandEnginePlatform::TickCount() {
   return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void WaylandEnginePlatform::Beep() {
-  if (isatty(STDERR_FILENO)) {
-    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, "\a", 1);
-  }
-}
+void WaylandEnginePlatform::Beep() { RingTerminalBell(); }
 
 void WaylandEnginePlatform::SetForegroundWindow(uint32_t handle) {
   if (handle != 0 && bring_to_front_) bring_to_front_(handle);
