@@ -28,6 +28,14 @@ inline std::string ReportCounts(int errors, int warnings) {
   return CountOf(errors, kSeverityError) + ", " + CountOf(warnings, kSeverityWarning);
 }
 
+// A finding in the window's check list, as dxsim check says it: the
+// message, the suggestion if any, the rule's name.
+inline std::string CheckListMessage(string_view message, string_view suggestion, string_view rule) {
+  std::string out(message);
+  if (!suggestion.empty()) out += " (" + std::string(suggestion) + ")";
+  return out + " [" + std::string(rule) + "]";
+}
+
 // A line of the script, as the findings name it.
 inline std::string LineName(int line) { return "line " + std::to_string(line); }
 
