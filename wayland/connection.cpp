@@ -139,7 +139,8 @@ void Connection::AddGlobal(wl_registry* registry, uint32_t name, const char* int
   const std::string_view i = interface;
   Globals& g = globals_;
   if (i == wl_seat_interface.name && g.seat == nullptr) {
-    g.seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, 1);
+    // Version 3: a keyboard asked for its map can be released.
+    g.seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, 3);
     wl_seat_add_listener(g.seat, &kSeatListener, &globals_);
   } else if (i == wl_shm_interface.name) {
     g.shm = Bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);

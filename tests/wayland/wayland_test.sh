@@ -84,11 +84,13 @@ key z 1
 key z 0
 button 272 0 220,383" "output 2 (scale 2)"
   expect_balanced "$work/wev2.log" "the end of the run"
-  # The compositor's own map is German: dxplay's keys keep their US
-  # assignment (Z is z, not y), since it uploads its own map.
+  # The compositor's own map is German: dxplay's map is the German one, its
+  # codes where a German Windows has them (Z is z on the key right of T,
+  # OEM_2 the # left of Enter, OEM_4 ß, OEM_1 ü).
   swaymsg_ input type:keyboard xkb_layout de
   b2=$(wev_lines "$work/wev2.log")
-  make_script "$work/de.dxs" "" "MOUSE GO .1400.100" "MOUSE LC" 'KEY $5A PRESS' 'KEY $59 PRESS' 'KEY $BF PRESS' ENDSCRIPT
+  make_script "$work/de.dxs" "" "MOUSE GO .1400.100" "MOUSE LC" 'KEY $5A PRESS' 'KEY $59 PRESS' 'KEY $BF PRESS' 'KEY $DB PRESS' \
+    'KEY $BA PRESS' ENDSCRIPT
   run_player run "$work/de.dxs" --quiet
   expect_status 0 "German map"
   expect_inputs "$work/wev2.log" "$b2" "button 272 1 120,100
@@ -97,8 +99,12 @@ key z 1
 key z 0
 key y 1
 key y 0
-key slash 1
-key slash 0" "German map"
+key numbersign 1
+key numbersign 0
+key ssharp 1
+key ssharp 0
+key udiaeresis 1
+key udiaeresis 0" "German map"
   # --output: positions count from the scale-2 output; the primary is to
   # its left, at negative x.
   b1=$(wev_lines "$work/wev1.log")

@@ -16,7 +16,6 @@
 #include "texts/wayland_texts.h"
 #include "tools/dxplay/command_support.h"
 #include "wayland/connection.h"
-#include "wayland/keymap.h"
 #include "wayland/toplevels.h"
 #include "wayland/wayland_engine_platform.h"
 
@@ -136,15 +135,10 @@ int WlrootsRunCommand(const DxplayOptions& o) {
   std::unique_ptr<wayland::Toplevels> toplevels;
   Target target = ResolveTarget(o, *connection, toplevels);
   if (target.status != 0) return target.status;
-  const auto keymap = wayland::BuildKeymap(wayland::KeymapSource{});
-  if (!keymap) {
-    Error(wt::kKeymapFailedMessage);
-    return kExitNoDisplay;
-  }
   if (o.stop_key.modifiers != kDefaultStopModifiers || o.stop_key.key != kDefaultStopKey) Error(bt::kStopKeyOption);
   std::optional<RunRegistration> registration(std::in_place);
   try {
-    wayland::WaylandEnginePlatform platform(*connection, *primary, *keymap);
+    wayland::WaylandEnginePlatform platform(*connection, *primary);
     platform.OnBringToFront([&](uint32_t id) {
       if (toplevels && !toplevels->Activate(id, kFocusWaitMs) && !o.quiet) Error(t::kFocusNotTaken);
     });
