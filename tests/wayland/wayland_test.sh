@@ -241,9 +241,6 @@ test_windows() {
   expect_status 4 "no such window"
   run_player run "$work/nothing.dxs" --quiet --window 7FFFFFF0
   expect_status 4 "no such window entry"
-  run_player run "$work/nothing.dxs" --quiet --pick
-  expect_status 3 "--pick"
-  expect_stderr "dxplay: --pick needs a click that dxplay cannot take from a Wayland compositor yet: find the window with dxplay windows and name it with --window or --window-name" "--pick"
 }
 
 # --- the session's choice, doctor, refusals, a compositor that goes away -----------------------
@@ -263,8 +260,8 @@ test_session() {
   run_player run "$work/nothing.dxs" --backend portal
   expect_status 3 "--backend portal"
   expect_stderr "dxplay: the portal backend (GNOME, KDE) is not available yet: on a wlroots compositor use --backend wlroots; elsewhere --backend x11 plays X11 windows through Xwayland" "--backend portal"
-  run_player capture "$work/nothing.dxs" --location 1
-  expect_status 1 "capture on wlroots"
+  run_player capture "$work/nothing.dxs" --key 1
+  expect_status 1 "capture --key on wlroots"
   # A compositor that goes away during a run ends it with its own status.
   make_script "$work/long.dxs" "" "MOUSE GO .5.5" "DELAY 100000"
   start_player run "$work/long.dxs" --quiet

@@ -46,4 +46,122 @@ test_layout() {
 expected: $expected"
 }
 
+# --- capture --location and --pick on the overlay ---------------------------------------
+
+# A coordinate as the script file writes it ($hex, $-hex, $+hex) in decimal.
+decimal_of() {  # text
+  local v=${1#\$} sign=
+  case $v in -*) sign=-; v=${v#-} ;; +*) v=${v#+} ;; esac
+  echo "$sign$(( 16#$v ))"
+}
+
+# The location slot N of a script file as "x,y" in decimal.
+slot_of() {  # file n
+  local line
+  line=$(grep -a "^$(printf %02d "$2"): " "$1" | tr -d '\r') || return 0
+  line=${line#*: }
+  echo "$(decimal_of "${line%,*}"),$(decimal_of "${line#*,}")"
+}
+
+# Starts dxplay in the background on a terminal of its own (script), so that
+# it prompts, and waits for the prompt, which comes once the overlay is
+# shown; its pid in $player.
+start_overlay() {  # prompt args...
+  local prompt=$1 command
+  shift
+  command=$(printf '%q ' "$(unprivileged_dxplay)" "$@")
+  start "$work/player.out" "${as_user[@]}" env -u DISPLAY HOME="$work" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-1 LANG=C script -qefc "$command" /dev/null
+  player=$last_pid
+  wait_for 5 grep -q "$prompt" "$work/player.out" || fail "no overlay: $(cat "$work/player.out")"
+}
+
+# A capture in the background, clicked by a run that plays the user: its
+# click at the layout point X,Y must reach the overlay, not the window.
+capture_click() {  # file slot x y [options...]
+  local file=$1 slot=$2 x=$3 y=$4
+  shift 4
+  chmod 666 "$file"
+  start_overlay "click the position" capture "$file" --location "$slot" "$@"
+  local capture=$player
+  make_script "$work/user.dxs" "" "MOUSE GO .$x.$y" "MOUSE LC" ENDSCRIPT
+  run_player run "$work/user.dxs" --quiet
+  expect_status 0 "the user's click at $x,$y"
+  player=$capture
+  finish_dxplay "capture at $x,$y"
+}
+
+test_capture() {
+  start_sway
+  start_wev HEADLESS-2 "$work/wev2.log"
+  start_wev HEADLESS-1 "$work/wev1.log"
+  local layout_x layout_y options slot wev at before
+  # A point on the primary, one on the scale-2 output (its logical pixels),
+  # and the primary from the scaled output's view (negative x).
+  while read -r layout_x layout_y options slot wev at; do
+    make_script "$work/c.dxs" "" "MOUSE GO 3" "MOUSE LC" ENDSCRIPT
+    before=$(wc -l <"$work/$wev")
+    [ "$options" != . ] || options=
+    capture_click "$work/c.dxs" 3 "$layout_x" "$layout_y" ${options/#-*/--output ${options#-}}
+    expect_status 0 "capture at $layout_x,$layout_y"
+    [ "$(slot_of "$work/c.dxs" 3)" = "$slot" ] || fail "capture at $layout_x,$layout_y stored $(slot_of "$work/c.dxs" 3), not $slot"
+    [ -z "$(events_after "$work/$wev" "$before" | grep '^button')" ] ||
+      fail "the captured click reached the window: $(events_after "$work/$wev" "$before")"
+    before=$(wc -l <"$work/$wev")
+    run_player run "$work/c.dxs" --quiet ${options/#-*/--output ${options#-}}
+    expect_status 0 "the captured point played"
+    wait_for 5 grep -q "button" <(events_after "$work/$wev" "$before") || true
+    [ "$(events_after "$work/$wev" "$before" | awk '$1 == "motion" { at = $2 } $1 == "button" && $3 == 1 { print at; exit }')" = "$at" ] ||
+      fail "the captured point $slot did not land at $at: $(events_after "$work/$wev" "$before")"
+  done <<'END'
+100 200 . 100,200 wev1.log 100,200
+1500 300 . 1500,300 wev2.log 220,300
+1791 383 . 1791,383 wev2.log 511,383
+10 5 -HEADLESS-2 -1270,5 wev1.log 10,5
+END
+  # Escape cancels: status 8, the file untouched.
+  make_script "$work/e.dxs" "L3=1,2" ENDSCRIPT
+  cp "$work/e.dxs" "$work/e.orig"
+  chmod 666 "$work/e.dxs"
+  start_overlay "click the position" capture "$work/e.dxs" --location 3
+  local capture=$player
+  make_script "$work/esc.dxs" "" 'KEY $1B PRESS' ENDSCRIPT
+  run_player run "$work/esc.dxs" --quiet
+  player=$capture
+  finish_dxplay "Escape"
+  sed -i 's/\r$//' "$work/err"  # the terminal's line ends
+  expect_status 8 "Escape"
+  expect_stderr "dxplay: cancelled with Escape: nothing was written" "Escape"
+  cmp -s "$work/e.dxs" "$work/e.orig" || fail "Escape changed the file"
+  run_player capture "$work/e.dxs" --key 3
+  expect_status 1 "capture --key"
+}
+
+focused_app() { in_session swaymsg -t get_tree | awk '/"focused": true/ { f = 1 } f && /"app_id"/ { print; exit }'; }
+
+# --pick with the user's click at X,Y plays in the window whose app id is APP.
+expect_pick() {  # x y app
+  make_script "$work/nothing.dxs" "" ENDSCRIPT
+  start_overlay "click into the window" run "$work/nothing.dxs" --pick
+  local picker=$player
+  make_script "$work/user.dxs" "" "MOUSE GO .$1.$2" "MOUSE LC" ENDSCRIPT
+  run_player run "$work/user.dxs" --quiet
+  expect_status 0 "the user's click at $1,$2"
+  player=$picker
+  finish_dxplay "--pick at $1,$2"
+  expect_status 0 "--pick at $1,$2"
+  [[ $(focused_app) == *"\"$3\""* ]] || fail "--pick at $1,$2 played in $(focused_app), not $3"
+}
+
+test_pick() {
+  command -v foot >/dev/null || { echo "SKIP: no foot" >&2; exit "$x11_skip"; }
+  start_sway 'for_window [app_id="dxfoot"] move container to workspace 2'
+  start "$work/foot.log" "${as_user[@]}" env HOME="$work" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1 \
+    foot --app-id=dxfoot --title=DxShell sleep 600
+  start_wev HEADLESS-1 "$work/wev1.log"
+  # From wev to foot on the scale-2 output, and back.
+  expect_pick 1500 200 dxfoot
+  expect_pick 100 100 wev
+}
+
 "test_$group"
