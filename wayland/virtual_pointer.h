@@ -28,7 +28,8 @@ class VirtualPointer {
   void Button(uint32_t button, bool down, uint32_t time);
   // Ends one record's events; the compositor applies them together.
   void Frame();
-  void ReleaseAll(uint32_t time);
+  // True when something was held and is released now.
+  bool ReleaseAll(uint32_t time);
 
  private:
   Connection& connection_;

@@ -85,14 +85,20 @@ void WaylandEnginePlatform::UploadKeymap(const KeymapSource& source) {
 
 WaylandEnginePlatform::~WaylandEnginePlatform() {
   ReleaseAll();
-  if (seat_lacked_devices_) {
-    connection_.Roundtrip();
-    std::this_thread::sleep_for(kLastEventsSettle);
-  }
+  if (!seat_lacked_devices_) return;
+  connection_.Roundtrip();
+  // Only events sent lately can be lost with the devices: a run stopped in
+  // a wait ends at once, its keys released by the compositor, its buttons
+  // given the time.
+  const uint64_t since = TickCount() - last_event_ms_;
+  const uint64_t settle = static_cast<uint64_t>(kLastEventsSettle.count());
+  if (since < settle) std::this_thread::sleep_for(std::chrono::milliseconds(settle - since));
 }
 
 void WaylandEnginePlatform::ReleaseAll() {
-  pointer_.ReleaseAll(Time());
+  // Keys need no time to arrive: the compositor releases the keys of a
+  // keyboard that goes away. Buttons it leaves down.
+  if (pointer_.ReleaseAll(Time())) last_event_ms_ = TickCount();
   keyboard_.ReleaseAll(Time());
   connection_.Flush();
 }
@@ -123,6 +129,7 @@ bool WaylandEnginePlatform::SendMouse(const InputRecord& record) {
   }
   pointer_.Frame();
   connection_.Flush();
+  last_event_ms_ = TickCount();
   return true;
 }
 
@@ -130,8 +137,12 @@ bool WaylandEnginePlatform::SendKey(const InputRecord& record) {
   const uint16_t vk = record.KeyVk();
   const uint32_t keycode = vk < keycode_of_vk_.size() ? keycode_of_vk_[vk] : 0;
   if (keycode == 0) throw ScriptError(wayland_texts::NoKeyInKeymapMessage(FormatHex(vk, 2)));
-  keyboard_.Key(keycode, !(record.KeyFlags() & kKeyUp), Time());
+  const bool down = !(record.KeyFlags() & kKeyUp);
+  keyboard_.Key(keycode, down, Time());
   connection_.Flush();
+  // A lost release is made good by the compositor, which releases the keys
+  // of a keyboard that goes away; a lost press is not.
+  if (down) last_event_ms_ = TickCount();
   return true;
 }
 
