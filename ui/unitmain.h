@@ -80,6 +80,9 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   void EditStopKeyKeyDown(HWND sender, uint16_t& key);
   void CheckShiftClick(HWND sender);
   void OnHotKey(WPARAM id);
+  // The hot key's activation, asked again while it has been lost.
+  void OnHotKeyRecheck();
+  static constexpr UINT_PTR kHotKeyRecheckTimer = 1;
   // Whether the status bar shows the stop key's not-registered warning;
   // any other status text replaces it.
   bool NotRegisteredWarningShown() const { return notRegisteredWarningShown_; }
@@ -149,6 +152,7 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   int32_t captureSlot_ = 0;        // the location slot a capture writes
   bool closeRequested_ = false;
   bool notRegisteredWarningShown_ = false;
+  int hotKeyRechecksLeft_ = 0;  // timer ticks left to see the tool in front
   // The application's deactivation handler: empty, or the armed capture.
   void (TFormMain::*deactivationHandler_)() = nullptr;
 };

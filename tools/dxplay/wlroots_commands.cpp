@@ -32,7 +32,6 @@ namespace bt = backend_texts;
 namespace wt = wayland_texts;
 using wayland::Connection;
 
-constexpr std::string_view kNoWindowTitle = "no window";
 constexpr int kFocusWaitMs = 500;
 constexpr auto kNewPointerSettle = std::chrono::milliseconds(250);
 // How long a pick waits for the focus to follow the pointer.
@@ -164,7 +163,7 @@ Target PickedWindow(const DxplayOptions& o, Connection& connection, std::unique_
 
 Target ResolveTarget(const DxplayOptions& o, Connection& connection, std::unique_ptr<wayland::Toplevels>& toplevels) {
   using T = DxplayOptions::Target;
-  if (o.target == T::NoWindow) return {0, WindowEntry(0, kNoWindowTitle)};
+  if (o.target == T::NoWindow) return {0, WindowEntry(0, t::kNoWindowTitle)};
   if (!connection.OffersToplevels()) {
     Error(bt::kNoWindowsHere);
     return {kExitNoDisplay, {}};
