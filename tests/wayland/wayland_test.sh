@@ -148,9 +148,11 @@ test_pixels() {
     REPEAT "UNTILNE black off" ENDSCRIPT
   DX_TIMEOUT=5 run_player run "$work/values.dxs" --quiet
   expect_status 0 "colour values"
-  # A pixel wait ends when the scaled output is repainted.
-  make_script "$work/wait.dxs" "L1=1380,100" "MOUSE GO .1279.719" "LONG before" "LONG now" "GETCOLOR before 1" \
-    REPEAT "GETCOLOR now 1" "UNTILNE before now" ENDSCRIPT
+  # A pixel wait ends when the scaled output is repainted: it waits for a
+  # colour other than black (0, as above), so that it holds however late the
+  # run starts.
+  make_script "$work/wait.dxs" "L1=1380,100" "MOUSE GO .1279.719" "LONG zero" "LONG now" \
+    REPEAT "GETCOLOR now 1" "UNTILNE zero now" ENDSCRIPT
   start_player run "$work/wait.dxs" --quiet
   sleep 0.5
   ! gone "$player" || fail "the pixel wait ended before the repaint: $(cat "$work/player.out")"
