@@ -67,11 +67,12 @@ constexpr zwlr_layer_surface_v1_listener kLayerListener = {Configure, Closed};
 Overlay& Of(void* data) { return *static_cast<Overlay*>(data); }
 
 void PointerEnter(void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
-  Of(data).PointerAt(surface, wl_fixed_to_double(x), wl_fixed_to_double(y));
+  Of(data).PointerEntered(surface);
+  Of(data).PointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
 }
-void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) { Of(data).PointerAt(nullptr, 0, 0); }
+void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) { Of(data).PointerEntered(nullptr); }
 void PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
-  Of(data).PointerAt(reinterpret_cast<void*>(1), wl_fixed_to_double(x), wl_fixed_to_double(y));
+  Of(data).PointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
 }
 void PointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t, uint32_t state) {
   Of(data).Button(state == WL_POINTER_BUTTON_STATE_PRESSED);
@@ -178,18 +179,14 @@ void Overlay::FollowSeat() {
   }
 }
 
-void Overlay::PointerAt(void* surface, double x, double y) {
-  if (surface == nullptr) {
-    under_ = nullptr;
-    return;
+void Overlay::PointerEntered(const wl_surface* surface) {
+  under_ = nullptr;
+  for (const auto& sheet : sheets_) {
+    if (surface != nullptr && sheet->surface == surface) under_ = sheet.get();
   }
-  // Motion keeps the surface it entered.
-  if (surface != reinterpret_cast<void*>(1)) {
-    under_ = nullptr;
-    for (const auto& sheet : sheets_) {
-      if (sheet->surface == surface) under_ = sheet.get();
-    }
-  }
+}
+
+void Overlay::PointerAt(double x, double y) {
   x_ = x;
   y_ = y;
 }

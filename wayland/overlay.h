@@ -13,6 +13,7 @@
 
 struct wl_keyboard;
 struct wl_pointer;
+struct wl_surface;
 
 namespace dx::wayland {
 
@@ -42,7 +43,8 @@ class Overlay {
   OverlayResult WaitForClick(int wake_fd, const std::function<bool()>& woken, LayoutPoint& point);
 
   // Called by the listeners.
-  void PointerAt(void* surface, double x, double y);
+  void PointerEntered(const wl_surface* surface);  // null: it left
+  void PointerAt(double x, double y);              // surface-local
   void Button(bool pressed);
   void Key(uint32_t evdev_code, bool pressed);
 
