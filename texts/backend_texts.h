@@ -56,9 +56,6 @@ inline constexpr std::string_view kNoWindowsHere =
 inline constexpr std::string_view kNoOverlayHere =
     "the compositor offers no layer shell (wlr-layer-shell-unstable-v1), so dxplay cannot take a click here: "
     "write the location into the script by hand, and name a window with --window or --window-name";
-inline constexpr std::string_view kCaptureKeyRefused =
-    "capture --key cannot take a key from a Wayland compositor yet: write the key's code into the slot by hand "
-    "(the manual lists the codes), or capture it with --backend x11 in an X11 session";
 inline constexpr std::string_view kPickUnknown =
     "no window took the focus under the click, so dxplay cannot tell which one it was (focus does not follow "
     "the mouse on this compositor): name the window with --window or --window-name";

@@ -54,4 +54,18 @@ std::optional<BuiltKeymap> BuildKeymap(const KeymapSource& source) {
   return built;
 }
 
+std::optional<uint8_t> SlotCodeOfKey(const KeymapSource& source, uint32_t evdev_code, bool num_lock) {
+  const std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+  if (!context) return std::nullopt;
+  const xkb_rule_names names{"evdev", "pc105", source.xkb_layout.c_str(), source.xkb_variant.c_str(), ""};
+  const std::unique_ptr<xkb_keymap, KeymapFree> map(
+      xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+  if (!map || evdev_code > 0xFFFF) return std::nullopt;
+  keylayout::LayoutAssignment assignment(source.xkb_layout);
+  assignment.FollowLetterLabels([&](keylayout::KeyPosition position) { return LatinLetterAt(map.get(), position); });
+  const auto vk = assignment.VirtualKeyAt(static_cast<keylayout::KeyPosition>(evdev_code), num_lock);
+  if (!vk) return std::nullopt;
+  return keylayout::SlotCode(*vk);
+}
+
 }  // namespace dx::wayland

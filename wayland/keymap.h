@@ -25,6 +25,12 @@ struct BuiltKeymap {
   std::array<uint32_t, 256> keycode_of_vk{};
 };
 
+// The virtual-key code a captured key gives: the key at the evdev code on
+// the named layout, read back as a Windows PC with that layout reads it
+// (keylayout::SlotCode); nothing for a key without one or a layout XKB
+// cannot compile.
+std::optional<uint8_t> SlotCodeOfKey(const KeymapSource& source, uint32_t evdev_code, bool num_lock);
+
 // Nothing when XKB cannot compile the map (no XKB data on the machine, a
 // layout or variant it does not know).
 std::optional<BuiltKeymap> BuildKeymap(const KeymapSource& source);

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <string>
 
+#include <xkbcommon/xkbcommon.h>
+
 #include "wayland/connection.h"
+#include "wayland/seat_keymap.h"
 #include "wlr-layer-shell-unstable-v1-client.h"
 
 namespace dx::wayland {
@@ -88,13 +91,17 @@ constexpr wl_pointer_listener kPointerListener = {PointerEnter,      PointerLeav
                                                   PointerAxisSource, PointerAxisStop,   PointerAxisDiscrete,
                                                   PointerAxisValue120};
 
-void KeyboardKeymap(void*, wl_keyboard*, uint32_t, int32_t fd, uint32_t) { close(fd); }
+void KeyboardKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
+  if (auto text = KeymapTextOf(format, fd, size)) Of(data).Keymap(std::move(*text));
+}
 void KeyboardEnter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
 void KeyboardLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
 void KeyboardKey(void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
   Of(data).Key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
 }
-void KeyboardModifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void KeyboardModifiers(void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t locked, uint32_t) {
+  Of(data).LockedModifiers(locked);
+}
 void KeyboardRepeat(void*, wl_keyboard*, int32_t, int32_t) {}
 constexpr wl_keyboard_listener kKeyboardListener = {KeyboardKeymap, KeyboardEnter,     KeyboardLeave,
                                                     KeyboardKey,    KeyboardModifiers, KeyboardRepeat};
@@ -197,7 +204,7 @@ void Overlay::Button(bool pressed) {
     return;
   }
   ++buttons_down_;
-  if (clicked_ || cancelled_ || under_ == nullptr) return;
+  if (want_key_ || clicked_ || cancelled_ || under_ == nullptr) return;
   clicked_ = true;
   click_ = {under_->x + static_cast<int64_t>(std::floor(x_)), under_->y + static_cast<int64_t>(std::floor(y_))};
 }
@@ -208,19 +215,55 @@ void Overlay::Key(uint32_t evdev_code, bool pressed) {
     return;
   }
   ++keys_down_;
-  if (evdev_code == kEscape && !clicked_) cancelled_ = true;
+  if (cancelled_ || keyed_ || (clicked_ && !want_key_)) return;
+  if (evdev_code == kEscape) {
+    cancelled_ = true;
+    return;
+  }
+  keyed_ = true;
+  key_ = evdev_code;
+  key_num_lock_ = num_lock_mask_ != 0 && (locked_mods_ & num_lock_mask_) != 0;
 }
 
-OverlayResult Overlay::WaitForClick(int wake_fd, const std::function<bool()>& woken, LayoutPoint& point) {
+void Overlay::Keymap(std::string text) {
+  keymap_text_ = std::move(text);
+  num_lock_mask_ = 0;
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+  xkb_keymap* map = context != nullptr ? xkb_keymap_new_from_string(context, keymap_text_.c_str(),
+                                                                     XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                                     XKB_KEYMAP_COMPILE_NO_FLAGS)
+                                       : nullptr;
+  const xkb_mod_index_t index = map != nullptr ? xkb_keymap_mod_get_index(map, XKB_MOD_NAME_NUM) : XKB_MOD_INVALID;
+  if (index != XKB_MOD_INVALID && index < 32) num_lock_mask_ = 1u << index;
+  xkb_keymap_unref(map);
+  xkb_context_unref(context);
+}
+
+OverlayResult Overlay::Wait(int wake_fd, const std::function<bool()>& woken, const bool& done) {
   constexpr uint64_t kWaitMs = 1000;
   // The release too, so that it does not reach the window underneath.
-  while (!((clicked_ || cancelled_) && buttons_down_ == 0 && keys_down_ == 0)) {
+  while (!((done || cancelled_) && buttons_down_ == 0 && keys_down_ == 0)) {
     if (woken()) return OverlayResult::Woken;
     connection_.Dispatch(kWaitMs, wake_fd);
     FollowSeat();
   }
-  point = click_;
   return cancelled_ ? OverlayResult::Cancelled : OverlayResult::Clicked;
+}
+
+OverlayResult Overlay::WaitForClick(int wake_fd, const std::function<bool()>& woken, LayoutPoint& point) {
+  const OverlayResult result = Wait(wake_fd, woken, clicked_);
+  point = click_;
+  return result;
+}
+
+OverlayResult Overlay::WaitForKey(int wake_fd, const std::function<bool()>& woken, uint32_t& evdev_code,
+                                  bool& num_lock) {
+  // Clicks pass by: only a key ends this wait.
+  want_key_ = true;
+  const OverlayResult result = Wait(wake_fd, woken, keyed_);
+  evdev_code = key_;
+  num_lock = key_num_lock_;
+  return result;
 }
 
 }  // namespace dx::wayland

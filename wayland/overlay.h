@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct wl_keyboard;
@@ -41,15 +42,23 @@ class Overlay {
   // Waits for a click (Clicked, `point` set), Escape (Cancelled) or until
   // `woken` holds after `wake_fd` became readable (Woken).
   OverlayResult WaitForClick(int wake_fd, const std::function<bool()>& woken, LayoutPoint& point);
+  // The same for the first key pressed (Clicked: `evdev_code` set, with
+  // whether Num Lock was on); Escape as that key cancels.
+  OverlayResult WaitForKey(int wake_fd, const std::function<bool()>& woken, uint32_t& evdev_code, bool& num_lock);
+  // The map of the keyboard that reached the sheets, as XKB text.
+  const std::string& KeymapText() const { return keymap_text_; }
 
   // Called by the listeners.
   void PointerEntered(const wl_surface* surface);  // null: it left
   void PointerAt(double x, double y);              // surface-local
   void Button(bool pressed);
   void Key(uint32_t evdev_code, bool pressed);
+  void Keymap(std::string text);
+  void LockedModifiers(uint32_t locked) { locked_mods_ = locked; }
 
  private:
   void FollowSeat();
+  OverlayResult Wait(int wake_fd, const std::function<bool()>& woken, const bool& done);
 
   Connection& connection_;
   std::vector<std::unique_ptr<OverlaySheet>> sheets_;
@@ -62,6 +71,13 @@ class Overlay {
   bool clicked_ = false;
   bool cancelled_ = false;
   LayoutPoint click_;
+  bool want_key_ = false;
+  bool keyed_ = false;
+  uint32_t key_ = 0;
+  bool key_num_lock_ = false;
+  std::string keymap_text_;
+  uint32_t num_lock_mask_ = 0;
+  uint32_t locked_mods_ = 0;
 };
 
 }  // namespace dx::wayland

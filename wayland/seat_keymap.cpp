@@ -10,7 +10,19 @@ namespace dx::wayland {
 namespace {
 
 void Keymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
-  auto& text = *static_cast<std::optional<std::string>*>(data);
+  *static_cast<std::optional<std::string>*>(data) = KeymapTextOf(format, fd, size);
+}
+void Enter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
+void Leave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
+void Key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void Modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void RepeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
+constexpr wl_keyboard_listener kListener = {Keymap, Enter, Leave, Key, Modifiers, RepeatInfo};
+
+}  // namespace
+
+std::optional<std::string> KeymapTextOf(uint32_t format, int fd, uint32_t size) {
+  std::optional<std::string> text;
   if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0) {
     void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (at != MAP_FAILED) {
@@ -21,15 +33,8 @@ void Keymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size
     }
   }
   close(fd);
+  return text;
 }
-void Enter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
-void Leave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
-void Key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
-void Modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
-void RepeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
-constexpr wl_keyboard_listener kListener = {Keymap, Enter, Leave, Key, Modifiers, RepeatInfo};
-
-}  // namespace
 
 std::optional<std::string> ReadSeatKeymap(Connection& connection) {
   const Globals& g = connection.Global();

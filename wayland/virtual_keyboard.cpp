@@ -95,11 +95,10 @@ void VirtualKeyboard::SendModifiers() {
   zwp_virtual_keyboard_v1_modifiers(keyboard_, mods[0], mods[1], mods[2], mods[3]);
 }
 
-bool VirtualKeyboard::ReleaseAll(uint32_t time) {
-  if (down_.empty()) return false;
+void VirtualKeyboard::ReleaseAll(uint32_t time) {
+  if (down_.empty()) return;
   while (!down_.empty()) Key(down_.back(), false, time);
   connection_.Flush();
-  return true;
 }
 
 }  // namespace dx::wayland

@@ -31,8 +31,7 @@ class VirtualKeyboard {
   void Upload(const BuiltKeymap& keymap);
   // `keycode` is the map's XKB keycode; only after Upload.
   void Key(uint32_t keycode, bool down, uint32_t time);
-  // True when something was held and is released now.
-  bool ReleaseAll(uint32_t time);
+  void ReleaseAll(uint32_t time);
 
  private:
   void SendModifiers();

@@ -38,12 +38,11 @@ void VirtualPointer::Button(uint32_t button, bool down, uint32_t time) {
 
 void VirtualPointer::Frame() { zwlr_virtual_pointer_v1_frame(pointer_); }
 
-bool VirtualPointer::ReleaseAll(uint32_t time) {
-  if (down_.empty()) return false;
+void VirtualPointer::ReleaseAll(uint32_t time) {
+  if (down_.empty()) return;
   while (!down_.empty()) Button(down_.back(), false, time);
   Frame();
   connection_.Flush();
-  return true;
 }
 
 }  // namespace dx::wayland

@@ -28,8 +28,7 @@ class VirtualPointer {
   void Button(uint32_t button, bool down, uint32_t time);
   // Ends one record's events; the compositor applies them together.
   void Frame();
-  // True when something was held and is released now.
-  bool ReleaseAll(uint32_t time);
+  void ReleaseAll(uint32_t time);
 
  private:
   Connection& connection_;

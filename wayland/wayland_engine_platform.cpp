@@ -85,20 +85,14 @@ void WaylandEnginePlatform::UploadKeymap(const KeymapSource& source) {
 
 WaylandEnginePlatform::~WaylandEnginePlatform() {
   ReleaseAll();
-  if (!seat_lacked_devices_) return;
-  connection_.Roundtrip();
-  // Only events sent lately can be lost with the devices: a run stopped in
-  // a wait ends at once, its keys released by the compositor, its buttons
-  // given the time.
-  const uint64_t since = TickCount() - last_event_ms_;
-  const uint64_t settle = static_cast<uint64_t>(kLastEventsSettle.count());
-  if (since < settle) std::this_thread::sleep_for(std::chrono::milliseconds(settle - since));
+  if (seat_lacked_devices_) {
+    connection_.Roundtrip();
+    std::this_thread::sleep_for(kLastEventsSettle);
+  }
 }
 
 void WaylandEnginePlatform::ReleaseAll() {
-  // Keys need no time to arrive: the compositor releases the keys of a
-  // keyboard that goes away. Buttons it leaves down.
-  if (pointer_.ReleaseAll(Time())) last_event_ms_ = TickCount();
+  pointer_.ReleaseAll(Time());
   keyboard_.ReleaseAll(Time());
   connection_.Flush();
 }
@@ -129,7 +123,6 @@ bool WaylandEnginePlatform::SendMouse(const InputRecord& record) {
   }
   pointer_.Frame();
   connection_.Flush();
-  last_event_ms_ = TickCount();
   return true;
 }
 
@@ -137,12 +130,8 @@ bool WaylandEnginePlatform::SendKey(const InputRecord& record) {
   const uint16_t vk = record.KeyVk();
   const uint32_t keycode = vk < keycode_of_vk_.size() ? keycode_of_vk_[vk] : 0;
   if (keycode == 0) throw ScriptError(wayland_texts::NoKeyInKeymapMessage(FormatHex(vk, 2)));
-  const bool down = !(record.KeyFlags() & kKeyUp);
-  keyboard_.Key(keycode, down, Time());
+  keyboard_.Key(keycode, !(record.KeyFlags() & kKeyUp), Time());
   connection_.Flush();
-  // A lost release is made good by the compositor, which releases the keys
-  // of a keyboard that goes away; a lost press is not.
-  if (down) last_event_ms_ = TickCount();
   return true;
 }
 

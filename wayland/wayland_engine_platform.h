@@ -67,7 +67,6 @@ class WaylandEnginePlatform final : public EnginePlatform {
   // keyboard the seat reports.
   std::optional<KeymapSource> seat_layout_;
   KeymapSource layout_;
-  uint64_t last_event_ms_ = 0;  // TickCount of the last input sent
   VirtualPointer pointer_;
   VirtualKeyboard keyboard_;
   std::optional<Screencopy> screencopy_;

@@ -262,8 +262,6 @@ test_session() {
   run_player run "$work/nothing.dxs" --backend portal
   expect_status 3 "--backend portal"
   expect_stderr "dxplay: the portal backend (GNOME, KDE) is not available yet: on a wlroots compositor use --backend wlroots; elsewhere --backend x11 plays X11 windows through Xwayland" "--backend portal"
-  run_player capture "$work/nothing.dxs" --key 1
-  expect_status 1 "capture --key on wlroots"
   # A compositor that goes away during a run ends it with its own status.
   make_script "$work/long.dxs" "" "MOUSE GO .5.5" "DELAY 100000"
   start_player run "$work/long.dxs" --quiet

@@ -133,8 +133,28 @@ END
   expect_status 8 "Escape"
   expect_stderr "dxplay: cancelled with Escape: nothing was written" "Escape"
   cmp -s "$work/e.dxs" "$work/e.orig" || fail "Escape changed the file"
-  run_player capture "$work/e.dxs" --key 3
-  expect_status 1 "capture --key"
+  # Keys on the German map, read as a German Windows reads them: the key
+  # right of T is Z, Shift is 10, F5 is 74, the key of ß is DB.
+  swaymsg_ input type:keyboard xkb_layout de
+  local code stored
+  while read -r code stored; do
+    make_script "$work/k.dxs" "" ENDSCRIPT
+    chmod 666 "$work/k.dxs"
+    start_overlay "press the key" capture "$work/k.dxs" --key 5
+    local capture=$player
+    make_script "$work/press.dxs" "" "KEY \$$code PRESS" ENDSCRIPT
+    run_player run "$work/press.dxs" --quiet
+    expect_status 0 "the user's key $code"
+    player=$capture
+    finish_dxplay "capture --key of $code"
+    expect_status 0 "capture --key of $code"
+    tr -d '\r' <"$work/k.dxs" | grep -qxF "05: \$$stored" || fail "capture --key of $code stored: $(grep -a '^05:' "$work/k.dxs")"
+  done <<'END'
+5A 5A
+10 10
+74 74
+DB DB
+END
 }
 
 focused_app() { in_session swaymsg -t get_tree | awk '/"focused": true/ { f = 1 } f && /"app_id"/ { print; exit }'; }

@@ -18,7 +18,9 @@
 #include "texts/wayland_texts.h"
 #include "tools/dxplay/command_support.h"
 #include "wayland/connection.h"
+#include "wayland/keymap.h"
 #include "wayland/layout.h"
+#include "wayland/layout_names.h"
 #include "wayland/overlay.h"
 #include "wayland/virtual_pointer.h"
 #include "wayland/toplevels.h"
@@ -226,16 +228,45 @@ int WlrootsRunCommand(const DxplayOptions& o) {
   }
 }
 
-int WlrootsCaptureCommand(const DxplayOptions& o) {
-  if (o.slot != DxplayOptions::Slot::Location) {
-    Error(bt::kCaptureKeyRefused);
+// The key's code as a key slot stores it, read on the layout of the map the
+// keyboard that pressed it carries (else as a run finds the layout).
+int StoreKey(const DxplayOptions& o, Connection& connection, ScriptDocument& doc) {
+  if (!wayland::Overlay::Offered(connection)) {
+    Error(bt::kNoOverlayHere);
+    return kExitNoDisplay;
+  }
+  wayland::Overlay overlay(connection);
+  Say(t::KeyPrompt(o.slot_number));
+  uint32_t code = 0;
+  bool num_lock = false;
+  switch (overlay.WaitForKey(StopSignalFd(), [] { return StopSignalNumber() != 0; }, code, num_lock)) {
+    case wayland::OverlayResult::Woken: return StatusAfterSignal(kExitRunFailed);
+    case wayland::OverlayResult::Cancelled: Error(t::kCaptureCancelled); return kExitCancelled;
+    case wayland::OverlayResult::Clicked: break;
+  }
+  const auto source = wayland::LayoutOfKeymapText(overlay.KeymapText());
+  const auto vk = wayland::SlotCodeOfKey(source.value_or(wayland::LayoutOfEnvironment().value_or(wayland::KeymapSource{})),
+                                         code, num_lock);
+  if (!vk) {
+    Error(t::NoKeyCodeOfKey("key " + std::to_string(code)));
     return kExitRunFailed;
   }
+  const std::string text = FormatHex(*vk, 2);
+  doc.keys[static_cast<std::size_t>(o.slot_number - 1)] = text;
+  Say(t::KeyStored(o.slot_number, text));
+  return kExitSuccess;
+}
+
+int WlrootsCaptureCommand(const DxplayOptions& o) {
   NativeFileSystem files;
   ScriptDocument doc;
   if (!Load(o.script_path, doc, files)) return kExitFileFailed;
   const auto connection = OpenCompositor();
   if (!connection) return kExitNoDisplay;
+  if (o.slot == DxplayOptions::Slot::Key) {
+    const int status = StoreKey(o, *connection, doc);
+    return status != kExitSuccess ? status : SaveCapturedSlot(o, doc, files);
+  }
   const auto primary = Primary(o, *connection);
   if (!primary) return kExitNoDisplay;
   wayland::LayoutPoint point;
