@@ -11,12 +11,12 @@ inline constexpr std::string_view kAskedFor = "asked for with --backend";
 inline constexpr std::string_view kWlrootsOffered =
     "WAYLAND_DISPLAY is set and the compositor offers the wlroots virtual pointer and keyboard";
 inline constexpr std::string_view kWlrootsNotOffered =
-    "WAYLAND_DISPLAY is set, but the compositor offers no wlroots virtual pointer and keyboard: "
-    "X11 windows only, through Xwayland";
+    "WAYLAND_DISPLAY is set, but the compositor offers no wlroots virtual pointer and keyboard and the "
+    "session bus no desktop portal: X11 windows only, through Xwayland";
 inline constexpr std::string_view kNoWayland = "WAYLAND_DISPLAY is not set";
-inline constexpr std::string_view kPortalRefused =
-    "the portal backend (GNOME, KDE) is not available yet: on a wlroots compositor use --backend wlroots; "
-    "elsewhere --backend x11 plays X11 windows through Xwayland";
+inline constexpr std::string_view kPortalOffered =
+    "WAYLAND_DISPLAY is set, the compositor offers no wlroots virtual input, and the session bus has the "
+    "desktop portal";
 inline std::string UnknownBackend(std::string_view word) {
   return "unknown backend '" + std::string(word) + "': x11, wlroots or portal";
 }

@@ -10,6 +10,7 @@
 #include "base/format_hex.h"
 #include "base/script_error.h"
 #include "engine/mouse_command.h"
+#include "player/evdev_buttons.h"
 #include "texts/wayland_texts.h"
 #include "wayland/connection.h"
 #include "wayland/layout_names.h"
@@ -36,19 +37,6 @@ bool SeatLacksDevices(uint32_t capabilities) {
   constexpr uint32_t kBoth = WL_SEAT_CAPABILITY_POINTER | WL_SEAT_CAPABILITY_KEYBOARD;
   return (capabilities & kBoth) != kBoth;
 }
-
-struct ButtonRow {
-  uint32_t down;
-  uint32_t up;
-  uint32_t code;  // Linux input codes BTN_LEFT, BTN_RIGHT, BTN_MIDDLE
-};
-
-// In the order the system applies a record's flags.
-constexpr ButtonRow kButtons[] = {
-    {kMouseLeftDown, kMouseLeftUp, 0x110},
-    {kMouseRightDown, kMouseRightUp, 0x111},
-    {kMouseMiddleDown, kMouseMiddleUp, 0x112},
-};
 
 }  // namespace
 
@@ -117,7 +105,7 @@ bool WaylandEnginePlatform::SendMouse(const InputRecord& record) {
       pointer_.MoveBy(record.MouseDx(), record.MouseDy(), time);
     }
   }
-  for (const ButtonRow& b : kButtons) {
+  for (const EvdevButtonRow& b : kEvdevButtons) {
     if (flags & b.down) pointer_.Button(b.code, true, time);
     if (flags & b.up) pointer_.Button(b.code, false, time);
   }

@@ -261,7 +261,9 @@ test_session() {
   make_script "$work/nothing.dxs" "" ENDSCRIPT
   run_player run "$work/nothing.dxs" --backend portal
   expect_status 3 "--backend portal"
-  expect_stderr "dxplay: the portal backend (GNOME, KDE) is not available yet: on a wlroots compositor use --backend wlroots; elsewhere --backend x11 plays X11 windows through Xwayland" "--backend portal"
+  # sway's session has no desktop portal (nor, here, a session bus).
+  grep -qE "^dxplay: (cannot connect to the session bus|the desktop offers no RemoteDesktop portal)" "$work/err" ||
+    fail "--backend portal: $(cat "$work/err")"
   # A compositor that goes away during a run ends it with its own status.
   make_script "$work/long.dxs" "" "MOUSE GO .5.5" "DELAY 100000"
   start_player run "$work/long.dxs" --quiet
