@@ -26,8 +26,9 @@ packages=(
   # selection and clipboard read back from them.
   mousepad featherpad galculator xsel
   # dxplay's wlroots backend and its tests: the Wayland client library, the
-  # protocol scanner and files, XKB; a headless sway with its witnesses.
-  libwayland-dev libwayland-bin libxkbcommon-dev wayland-protocols
+  # protocol scanner and files, XKB with its registry of layouts; a headless
+  # sway with its witnesses.
+  libwayland-dev libwayland-bin libxkbcommon-dev libxkbregistry-dev wayland-protocols
   sway wev foot grim swaybg
   # dxplay's portal backend (GIO, PipeWire) and its tests: the real portal
   # frontend on a private session bus with a backend of the tests' own

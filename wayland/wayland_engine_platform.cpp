@@ -12,6 +12,8 @@
 #include "player/terminal_bell.h"
 #include "texts/wayland_texts.h"
 #include "wayland/connection.h"
+#include "wayland/layout_names.h"
+#include "wayland/seat_keymap.h"
 
 namespace dx::wayland {
 namespace {
@@ -25,6 +27,11 @@ namespace {
 constexpr auto kNewSeatDeviceSettle = std::chrono::milliseconds(250);
 constexpr auto kLastEventsSettle = std::chrono::milliseconds(150);
 
+std::optional<KeymapSource> SeatLayout(Connection& connection) {
+  const std::optional<std::string> text = ReadSeatKeymap(connection);
+  return text ? LayoutOfKeymapText(*text) : std::nullopt;
+}
+
 bool SeatLacksDevices(uint32_t capabilities) {
   constexpr uint32_t kBoth = WL_SEAT_CAPABILITY_POINTER | WL_SEAT_CAPABILITY_KEYBOARD;
   return (capabilities & kBoth) != kBoth;
@@ -32,22 +39,35 @@ bool SeatLacksDevices(uint32_t capabilities) {
 
 }  // namespace
 
-WaylandEnginePlatform::WaylandEnginePlatform(Connection& connection, const OutputInfo& primary,
-                                             const BuiltKeymap& keymap)
+WaylandEnginePlatform::WaylandEnginePlatform(Connection& connection, const OutputInfo& primary)
     : connection_(connection),
       primary_(primary),
       outputs_(connection.Outputs()),
       box_(BoundingBox(outputs_)),
-      keycode_of_vk_(keymap.keycode_of_vk),
       seat_lacked_devices_(SeatLacksDevices(connection.Global().seat_capabilities)),
+      seat_layout_(SeatLayout(connection)),
       pointer_(connection),
-      keyboard_(connection, keymap) {
+      keyboard_(connection) {
   if (connection.Global().screencopy_manager != nullptr && connection.Global().shm != nullptr) {
     screencopy_.emplace(connection);
   }
   // The devices exist once the compositor has handled their creation.
   connection_.Roundtrip();
+  // A seat without a keyboard of its own: the map the compositor's
+  // settings gave dxplay's new keyboard is the one the user's would get.
+  if (!seat_layout_) seat_layout_ = SeatLayout(connection_);
+  UploadKeymap(seat_layout_ ? *seat_layout_ : LayoutOfEnvironment().value_or(KeymapSource{}));
   if (seat_lacked_devices_) std::this_thread::sleep_for(kNewSeatDeviceSettle);
+}
+
+void WaylandEnginePlatform::UploadKeymap(const KeymapSource& source) {
+  layout_ = source;
+  std::optional<BuiltKeymap> keymap = BuildKeymap(layout_);
+  // A layout this machine's XKB does not know types as US.
+  if (!keymap) keymap = BuildKeymap(layout_ = KeymapSource{});
+  if (!keymap) throw ScriptError(std::string(wayland_texts::kKeymapFailedMessage));
+  keyboard_.Upload(*keymap);
+  keycode_of_vk_ = keymap->keycode_of_vk;
 }
 
 WaylandEnginePlatform::~WaylandEnginePlatform() {

@@ -403,7 +403,10 @@ ButtonRelease 1 1023,767"
   mkfifo "$work/paint"
   start "$work/probe.log" "$PROBE" paint 100 100 50 50 000000 "$work/paint"
   wait_for 10 grep -q 'painted 000000' "$work/probe.log" || fail "the probe did not paint"
-  make_dxs "$work/left.dxs" "L1=-900,120" "LONG a" "LONG b" "GETCOLOR b 1" REPEAT "GETCOLOR a 1" "UNTILNE a b" \
+  # It waits for "not black" (b stays 0) rather than for a change from its
+  # first reading: a run that starts late would take its first reading after
+  # the repaint and wait for good.
+  make_dxs "$work/left.dxs" "L1=-900,120" "LONG a" "LONG b" REPEAT "GETCOLOR a 1" "UNTILNE a b" \
     "MOUSE GO 1" "MOUSE LC" ENDSCRIPT
   start_dxplay run "$work/left.dxs" --quiet
   sleep 0.3  # it must still be waiting

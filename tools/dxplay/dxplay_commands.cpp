@@ -232,11 +232,6 @@ std::optional<int> OnOtherBackend(const DxplayOptions& o, Command wlroots, Comma
   return std::nullopt;
 }
 
-int RefuseCapture(const DxplayOptions&) {
-  Error(backend_texts::kCaptureRefused);
-  return kExitRunFailed;
-}
-
 // The X11 facts of `dxplay doctor`; false when a run cannot play there.
 bool X11Doctor(std::vector<std::string>& lines) {
   namespace bt = backend_texts;
@@ -272,7 +267,7 @@ int RunCommand(const DxplayOptions& o) {
 }
 
 int CaptureCommand(const DxplayOptions& o) {
-  if (const auto status = OnOtherBackend(o, RefuseCapture, PortalCaptureCommand)) return *status;
+  if (const auto status = OnOtherBackend(o, WlrootsCaptureCommand, PortalCaptureCommand)) return *status;
   NativeFileSystem files;
   ScriptDocument doc;
   if (!Load(o.script_path, doc, files)) return kExitFileFailed;
@@ -281,14 +276,7 @@ int CaptureCommand(const DxplayOptions& o) {
   const int status = o.slot == DxplayOptions::Slot::Location ? StoreLocation(o, display.get(), doc)
                                                               : StoreKey(o, display.get(), doc);
   if (status != 0) return status;
-  try {
-    const bool location = o.slot == DxplayOptions::Slot::Location;
-    SaveSlotIntoScriptFile(o.script_path, doc, {location, o.slot_number}, files);
-  } catch (const ScriptError& e) {
-    Error(o.script_path + ": " + FullStopMessage(e.what()));
-    return kExitFileFailed;
-  }
-  return 0;
+  return SaveCapturedSlot(o, doc, files);
 }
 
 int WindowsCommand(const DxplayOptions& o) {
