@@ -37,7 +37,7 @@ wall_ms() {  # file
   echo $(( (t1 - t0) / 1000 ))
 }
 make_dxs "$work/empty.dxs" "" ENDSCRIPT
-lines_long=$(tight "$work/long.dxs" 4000 "LONG a")
+lines_long=$(tight "$work/long.dxs" 40000 "LONG a")
 lines_move=$(tight "$work/move.dxs" 100 "MOUSE GO .100.100" "MOUSE GO .101.100")
 base=$(for (( i = 0; i < runs; i++ )); do wall_ms "$work/empty.dxs"; done | median)
 rate() {  # file lines
