@@ -86,10 +86,21 @@ bool App::Start(const std::wstring& exe, const std::wstring& workdir, Report& re
   std::wstring cmd = L"\"" + exe + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
-  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, workdir.c_str(), &si,
-                      &process_)) {
-    report.Expect(false, "dorvaxil.exe starts", Narrow(exe) + ", error " + std::to_string(GetLastError()));
-    return false;
+  // Wine's loader now and then dies before the new process reports to the
+  // server (seen once in about 20 suites on a loaded machine), which
+  // CreateProcess answers with ERROR_INTERNAL_ERROR: the program never ran,
+  // so starting it again retries nothing of it.
+  constexpr int kStartAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, workdir.c_str(), &si,
+                       &process_))
+      break;
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) {
+      report.Expect(false, "dorvaxil.exe starts", Narrow(exe) + ", error " + std::to_string(error));
+      return false;
+    }
+    report.Note("Wine could not start dorvaxil.exe (error " + std::to_string(error) + "); starting it again");
   }
   const DWORD pid = process_.dwProcessId;
   bool up = WaitUntil([&] {
