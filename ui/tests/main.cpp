@@ -13,6 +13,7 @@ void EnginePlatformTests(Checks&);
 void WindowListTests(Checks&);
 void TextEncodingTests(Checks&);
 void MessagePumpTests(Checks&);
+void MemoInsertTests(Checks&);
 }  // namespace dx::test
 
 int main(int argc, char** argv) {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
       {"document_binding", DocumentBindingTests}, {"layout", LayoutTests},
       {"file_system", FileSystemTests},       {"engine_platform", EnginePlatformTests},
       {"window_list", WindowListTests},       {"text_encoding", TextEncodingTests},
-      {"message_pump", MessagePumpTests},
+      {"message_pump", MessagePumpTests},     {"memo_insert", MemoInsertTests},
   };
   Checks checks;
   for (const TestCase& c : cases) {
