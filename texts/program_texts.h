@@ -47,10 +47,11 @@ inline constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 inline constexpr std::string_view kLoadDialogTitle = "Load script...";
 inline constexpr std::string_view kSaveDialogTitle = "Save script...";
 
-// A recording is refused: without a registered stop key nothing could end
-// it; without the hooks nothing would be seen.
+// A recording is refused: without a registered stop key the user working
+// in another window has no way to end it; without the hooks nothing would
+// be seen.
 inline constexpr std::string_view kRecordingNeedsStopKeyMessage =
-    "No stop key is registered, so nothing could end a recording: choose a free stop key on the main page first";
+    "No stop key is registered, and a recording ends with the stop key: choose a free stop key on the main page first";
 inline constexpr std::string_view kRecordingRefusedMessage =
     "The system does not let the recorder see the mouse and the keyboard: nothing can be recorded";
 
