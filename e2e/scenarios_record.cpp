@@ -269,13 +269,19 @@ void RecordShort(Context& ctx, const void* row) {
     r.Expect(WaitUntil([&] { return target->Find(Ev::LUp) >= 0; }, kTimeoutMs), "the click reaches the target");
   }
   if (c.end == End::StopKey) {
+    target->ClearEvents();
     PressCombo(kDefaultStop);
-    r.Expect(app.WaitStatus(c.click ? kStatusInserted : kStatusEmpty, kTimeoutMs), "the stop key ends it",
-             Narrow(app.Status()));
+    if (!r.Expect(app.WaitStatus(c.click ? kStatusInserted : kStatusEmpty, kTimeoutMs), "the stop key ends it",
+                  Narrow(app.Status())))
+      r.Note("boxes " + std::to_string(TopWindows(L"#32770", app.Pid()).size()) + ", menus " +
+             std::to_string(TopWindows(L"#32768", app.Pid()).size()) + ", foreground " + ForegroundText() +
+             ", target got " + target->Describe());
   } else {
     const RECT go = RectIn(app.Control("BGO"), nullptr);
     ClickAt((go.left + go.right) / 2, (go.top + go.bottom) / 2, 1);
-    r.Expect(app.WaitStatus(kStatusInserted, kTimeoutMs), "go ends the recording", Narrow(app.Status()));
+    if (!r.Expect(app.WaitStatus(kStatusInserted, kTimeoutMs), "go ends the recording", Narrow(app.Status())))
+      r.Note("boxes " + std::to_string(TopWindows(L"#32770", app.Pid()).size()) + ", menus " +
+             std::to_string(TopWindows(L"#32768", app.Pid()).size()) + ", foreground " + ForegroundText());
     PumpFor(300);
     r.Expect(app.Status() == kStatusInserted && app.Text("BGO") == kCaptionGo, "no run starts",
              Narrow(app.Status()));
