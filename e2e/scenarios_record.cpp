@@ -216,6 +216,8 @@ void RecordAndReplay(Context& ctx, const void*) {
   app.SetText("EditWin", target->Entry());
   app.Click("BGO");
   r.Expect(app.WaitStatus(kStatusStopped, kTimeoutMs), "the replay runs to its ENDSCRIPT", Narrow(app.Status()));
+  // The run's last input may reach the target just after the run has ended.
+  WaitUntil([&] { return Presses(target->Events()).size() >= recorded.size(); }, 3000);
   const std::vector<Event> replayed = Presses(target->Events());
   r.Expect(SamePresses(recorded, replayed), "the replay gives the target the recorded buttons and keys",
            "recorded: " + Described(recorded) + "\n  replayed: " + Described(replayed));
