@@ -113,8 +113,9 @@ echo "GETCOLOR lines per second, median of $runs (by wall clock (by CPU time)):"
 printf '  %-42s %20s\n' "dxplay" "$(lines_run=40003 lines_per_second "$DXPLAY" run "$work/reads.dxs" --quiet)"
 printf '  %-42s %20s\n' "dxsim, output discarded" "$(lines_run=40003 lines_per_second "$DXSIM" run "$work/reads.dxs")"
 
-# KEY lines per second: each reads the active layout and group (the XKB
-# state and rules names) and sends a press and a release.
+# KEY lines per second: each sends a press and a release on the active
+# layout, which is read again only after the server says it changed
+# (bench/dxplay_keys_bench.sh compares two builds).
 make_dxs "$work/keys.dxs" "" "LOOP 5000" 'KEY $41 PRESS' ENDLOOP ENDSCRIPT
 echo "KEY \$41 PRESS lines per second by layout, median of $runs (by wall clock (by CPU time)):"
 for layout in us de us,de; do

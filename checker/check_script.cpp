@@ -1,5 +1,6 @@
 #include "checker/check_script.h"
 
+#include <array>
 #include <string>
 
 #include "checker/input_words.h"
@@ -22,6 +23,16 @@ CodeLine MakeCodeLine(int number, std::string_view raw) {
 
 class Checker {
  public:
+  // A command's half in the checker: what its lines are checked for, and
+  // what a run does with one that reads as free text but did not fail.
+  struct Row {
+    Command command;
+    void (Checker::*check)(const CodeLine&);
+    std::string (*effect)(const CodeLine&);
+  };
+  // One row per row of kCommandTable, in its order.
+  static const std::array<Row, kCommandTable.size()> kRows;
+
   Checker(const ScriptDocument& document, const CheckOptions& options)
       : document_(document), options_(options), walk_(findings_, options.first_line) {}
 
@@ -69,50 +80,32 @@ class Checker {
     }
   }
 
-  // What a run does with a line that reads as free text but did not fail.
-  std::string EffectOf(const CodeLine& line, Command command) const {
-    switch (command) {
-      case Command::Mouse: {
-        const MouseOperands operands = ReadMouseOperands(line.stripped);
-        if (operands.action == kMoveAction) return "it moves the mouse";
-        if (operands.button != nullptr && IsButtonAction(operands.button_action)) return "it uses a mouse button";
-        return "it sends the last mouse event again";
-      }
-      case Command::Key: return "it sends key events";
-      case Command::EndScript: return "it ends the run";
-      case Command::Delay: return "it waits";
-      case Command::Loop: return "it opens a " + Name(Command::Loop) + " block";
-      case Command::EndLoop: return "it closes a " + Name(Command::Loop) + " block";
-      case Command::Long:
-        return "it declares a variable named '" + std::string(TextAfterKeyword(line.stripped, command)) + "'";
-      case Command::Beep: return "it beeps";
-      case Command::GetColor: return "it reads a pixel's colour";
-      case Command::Repeat: return "it opens a " + Name(Command::Repeat) + " block";
-      case Command::Until:
-      case Command::UntilNe: return "it closes a " + Name(Command::Repeat) + " block";
-    }
-    return {};
+  static const Row& RowOf(Command command) { return kRows[static_cast<std::size_t>(command)]; }
+  void Dispatch(const CodeLine& line, Command command) { (this->*RowOf(command).check)(line); }
+  static std::string EffectOf(const CodeLine& line, Command command) { return RowOf(command).effect(line); }
+
+  static std::string MouseEffect(const CodeLine& line) {
+    const MouseOperands operands = ReadMouseOperands(line.stripped);
+    if (operands.action == kMoveAction) return "it moves the mouse";
+    if (operands.button != nullptr && IsButtonAction(operands.button_action)) return "it uses a mouse button";
+    return "it sends the last mouse event again";
+  }
+  static std::string OpensBlock(Command block) { return "it opens a " + Name(block) + " block"; }
+  static std::string ClosesBlock(Command block) { return "it closes a " + Name(block) + " block"; }
+  static std::string LongEffect(const CodeLine& line) {
+    return "it declares a variable named '" + std::string(TextAfterKeyword(line.stripped, Command::Long)) + "'";
   }
 
-  void Dispatch(const CodeLine& line, Command command) {
-    switch (command) {
-      case Command::Mouse: return Mouse(line);
-      case Command::Key: return Key(line);
-      case Command::EndScript:
-        saw_endscript_ = true;
-        walk_.EndScript(line);
-        return;
-      case Command::Delay: return Delay(line);
-      case Command::Loop: return Loop(line);
-      case Command::EndLoop: walk_.Close(line, Command::Loop); return;
-      case Command::Long: walk_.Declare(line, TextAfterKeyword(line.stripped, Command::Long)); return;
-      case Command::Beep: return;
-      case Command::GetColor: return GetColor(line);
-      case Command::Repeat: walk_.Open(line, Command::Repeat); return;
-      case Command::Until: return Until(line, Command::Until);
-      case Command::UntilNe: return Until(line, Command::UntilNe);
-    }
+  void EndScript(const CodeLine& line) {
+    saw_endscript_ = true;
+    walk_.EndScript(line);
   }
+  void EndLoop(const CodeLine& line) { walk_.Close(line, Command::Loop); }
+  void Long(const CodeLine& line) { walk_.Declare(line, TextAfterKeyword(line.stripped, Command::Long)); }
+  void Beep(const CodeLine&) {}
+  void Repeat(const CodeLine& line) { walk_.Open(line, Command::Repeat); }
+  void UntilEqual(const CodeLine& line) { Until(line, Command::Until); }
+  void UntilDifferent(const CodeLine& line) { Until(line, Command::UntilNe); }
 
   void Location(const CodeLine& line, std::string_view location) {
     const PointUse use = CheckLocation(line, location, document_, options_.screen, findings_);
@@ -223,6 +216,29 @@ class Checker {
   ScriptWalk walk_;
   bool saw_endscript_ = false;
 };
+
+constexpr std::array<Checker::Row, kCommandTable.size()> Checker::kRows = {{
+    {Command::Mouse, &Checker::Mouse, MouseEffect},
+    {Command::Key, &Checker::Key, [](const CodeLine&) -> std::string { return "it sends key events"; }},
+    {Command::EndScript, &Checker::EndScript, [](const CodeLine&) -> std::string { return "it ends the run"; }},
+    {Command::Delay, &Checker::Delay, [](const CodeLine&) -> std::string { return "it waits"; }},
+    {Command::Loop, &Checker::Loop, [](const CodeLine&) { return OpensBlock(Command::Loop); }},
+    {Command::EndLoop, &Checker::EndLoop, [](const CodeLine&) { return ClosesBlock(Command::Loop); }},
+    {Command::Long, &Checker::Long, LongEffect},
+    {Command::Beep, &Checker::Beep, [](const CodeLine&) -> std::string { return "it beeps"; }},
+    {Command::GetColor, &Checker::GetColor, [](const CodeLine&) -> std::string { return "it reads a pixel's colour"; }},
+    {Command::Repeat, &Checker::Repeat, [](const CodeLine&) { return OpensBlock(Command::Repeat); }},
+    {Command::Until, &Checker::UntilEqual, [](const CodeLine&) { return ClosesBlock(Command::Repeat); }},
+    {Command::UntilNe, &Checker::UntilDifferent, [](const CodeLine&) { return ClosesBlock(Command::Repeat); }},
+}};
+
+constexpr bool RowsFollowTheCommandTable() {
+  for (std::size_t i = 0; i < kCommandTable.size(); ++i) {
+    if (Checker::kRows[i].command != kCommandTable[i].command) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheCommandTable(), "the checker's rows must follow kCommandTable");
 
 }  // namespace
 

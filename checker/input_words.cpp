@@ -22,7 +22,9 @@ bool Mentions(const std::vector<std::string_view>& tokens, std::string_view word
 // says, only one blank too many or too few behind MOUSE.
 bool IsMouseAction(std::string_view text) {
   const std::string upper = AsciiUpper(text);
-  if (upper.starts_with(kMoveWord)) return upper.size() > kMoveWord.size() && (upper[2] == ' ' || upper[2] == '.');
+  if (upper.starts_with(kMoveWord)) {
+    return upper.size() > kMoveWord.size() && (upper[kMoveWord.size()] == ' ' || upper[kMoveWord.size()] == '.');
+  }
   const bool button = upper.size() >= 2 && FindButton(upper[0]) != nullptr && IsButtonAction(upper[1]);
   return button && (upper.size() == 2 || IsBlank(upper[2]));
 }
@@ -49,7 +51,8 @@ bool IsMouseWordRun(std::string_view token) {
 Suggestion MouseWordsHint(const CodeLine& line) {
   const std::string prefix =
       std::string(line.raw.substr(0, static_cast<std::size_t>(line.leading))) + Name(Command::Mouse);
-  const std::string_view after = TrimLeft(line.stripped.substr(std::min<std::size_t>(5, line.stripped.size())));
+  const std::string_view after =
+      TrimLeft(line.stripped.substr(std::min(CommandName(Command::Mouse).size(), line.stripped.size())));
   if (IsMouseAction(after)) return DidYouMean(line, prefix + " " + std::string(after));
   const std::vector<std::string_view> tokens = Tokens(TextAfterKeyword(line.stripped, Command::Mouse));
   if (tokens.empty() || !std::all_of(tokens.begin(), tokens.end(), IsMouseWordRun)) return CommentOut(line);
@@ -65,6 +68,24 @@ Suggestion MouseWordsHint(const CodeLine& line) {
   if (Mentions(tokens, "DOUBLE")) hint.text += " (a double click is that line twice)";
   return hint;
 }
+
+// "A, B and C".
+std::string Enumerated(std::string_view letters) {
+  std::string out;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (i > 0) out += i + 1 == letters.size() ? " and " : ", ";
+    out += letters[i];
+  }
+  return out;
+}
+
+std::string ButtonLetters() {
+  std::string letters;
+  for (const MouseButton& b : kMouseButtons) letters += b.letter;
+  return Enumerated(letters);
+}
+
+std::string ButtonActionLetters() { return Enumerated(std::string_view(kButtonActions, std::size(kButtonActions))); }
 
 std::string KeyEventsInWords(KeyEvents events) {
   static constexpr const char* kWhat[] = {"the key goes down and up", "the key only goes up",
@@ -94,7 +115,7 @@ void CheckWordInside(const CodeLine& line, const KeyOperands& operands, Findings
   const KeyEvents read = KeyEventsOf(operands.rest);
   if (read == KeyEvents::Down) return;
   const std::string upper = AsciiUpper(operands.rest);
-  const std::string_view found = read == KeyEvents::DownUp ? "PRESS" : "UP";
+  const std::string_view found = read == KeyEvents::DownUp ? kPressWord : kUpWord;
   const std::size_t at = upper.find(found);
   const std::size_t end = at + found.size();
   if ((at == 0 || IsBlank(upper[at - 1])) && (end == upper.size() || IsBlank(upper[end]))) return;
@@ -112,7 +133,7 @@ bool CheckCombination(const CodeLine& line, const KeyOperands& operands, Finding
   if (code_end >= line.stripped.size() || line.stripped[code_end] != '+') return false;
   const std::string_view after = line.stripped.substr(code_end + 1);
   const std::string_view second = after.substr(0, std::min(after.find_first_of(" \t+"), after.size()));
-  const std::string first(line.stripped.substr(4, code_end - 4));
+  const std::string first(line.stripped.substr(IndexOf(kKeyCodeColumn), code_end - IndexOf(kKeyCodeColumn)));
   const std::string keyword = Name(Command::Key);
   const std::string lead(line.raw.substr(0, static_cast<std::size_t>(line.leading)));
   findings.At(line, line.stripped.substr(code_end), Rule::KeyCombination,
@@ -133,11 +154,13 @@ bool IsMouseWord(std::string_view token) {
 
 void CheckMouseAction(const CodeLine& line, const MouseOperands& operands, Findings& findings) {
   const bool after_button = operands.button != nullptr;
-  const std::string_view letter = line.stripped.substr(after_button ? 7 : 6, 1);
+  const std::string_view letter =
+      line.stripped.substr(IndexOf(after_button ? kButtonActionColumn : kMouseActionColumn), 1);
   std::string read = after_button ? "after the button " + std::string(1, operands.button->letter) +
-                                        " the run reads '" + std::string(letter) + "', which is none of C, D and U"
+                                        " the run reads '" + std::string(letter) + "', which is none of " + ButtonActionLetters()
                                   : "the run reads '" + std::string(letter) +
-                                        "' as the mouse action, which is none of G (GO), L, R and M";
+                                        "' as the mouse action, which is none of " + std::string(1, kMoveAction) + " (" +
+                                        std::string(kMoveWord) + "), " + ButtonLetters();
   findings.At(line, letter, Rule::UnknownMouseAction,
               std::move(read) + ", so the line sends the last mouse event again", MouseWordsHint(line));
 }

@@ -81,12 +81,12 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'
 // is the key code itself, in decimal; "KEY 65", without the sign, is how a
 // script sends a code in decimal on purpose.
 void CheckSlotSign(const CodeLine& line, const KeyOperands& operands, uint8_t code, Findings& findings) {
-  const std::string_view sign = line.stripped.substr(4, 1);
-  if (sign != "#") return;
-  const std::string_view marked = line.stripped.substr(4, 1 + operands.code_text.size());
+  const std::string_view sign = line.stripped.substr(IndexOf(kKeyCodeColumn), 1);
+  if (sign != std::string_view(&kKeySlotMark, 1)) return;
+  const std::string_view marked = line.stripped.substr(IndexOf(kKeyCodeColumn), 1 + operands.code_text.size());
   Suggestion hint;
-  if (operands.code_text.size() == 2 && IsHexDigit(operands.code_text[0]) && IsHexDigit(operands.code_text[1])) {
-    hint = DidYouMean(line, line.Rewritten(sign, "$"));
+  if (operands.code_text.size() == kSlotNumberLength && IsHexDigit(operands.code_text[0]) && IsHexDigit(operands.code_text[1])) {
+    hint = DidYouMean(line, line.Rewritten(sign, std::string(1, kLiteralCodeMark)));
   }
   findings.At(line, marked, Rule::NoSuchKeySlot,
               "'" + std::string(marked) + "' names no key slot (there are " + std::to_string(kKeySlotCount) + "), so the run sends " +
@@ -104,7 +104,9 @@ char HexReadingKey(std::string_view digits) {
   return 0;
 }
 
-bool PlainSlot(const CodeLine& line) { return line.stripped.size() > 4 && line.stripped[4] != '#'; }
+bool PlainSlot(const CodeLine& line) {
+  return line.stripped.size() > IndexOf(kKeyCodeColumn) && line.stripped[IndexOf(kKeyCodeColumn)] != kKeySlotMark;
+}
 
 // "KEY 41 PRESS": no key slot 41, so 41 is the code, in decimal ($29),
 // while the key table lists A as 41 in hexadecimal.
@@ -112,7 +114,7 @@ void CheckDecimalCode(const CodeLine& line, const KeyOperands& operands, uint8_t
   const char key = HexReadingKey(operands.code_text);
   if (!PlainSlot(line) || key == 0) return;
   findings.At(line, operands.code_text, Rule::DecimalKeyCode,
-              "'" + std::string(operands.code_text) + "' is no key slot (there are 40), so the run sends " +
+              "'" + std::string(operands.code_text) + "' is no key slot (there are " + std::to_string(kKeySlotCount) + "), so the run sends " +
                   std::to_string(code) + " itself as the key code, in decimal: that is $" + FormatHex(code, 2) +
                   ", not the key " + std::string(1, key) + ", whose code $" + std::string(operands.code_text) +
                   " is hexadecimal",

@@ -53,9 +53,7 @@ int RunTest(const std::string& name, const std::string& exe, const std::string& 
     // A prefix made for another DPI must really have it, or its tests prove nothing.
     if (const char* want = std::getenv("DX_E2E_DPI")) ctx.report.ExpectInt(ctx.dpi, std::atoi(want), "screen DPI");
     s.run(ctx, s.row);
-    const int failures = ctx.report.Failures();
-    std::printf("%s: %d checks, %d failed\n", failures ? "FAILED" : "PASSED", ctx.report.Checks(), failures);
-    return failures ? 1 : 0;
+    return ctx.report.Summary();
   }
   std::fprintf(stderr, "no scenario %s\n", name.c_str());
   return 2;

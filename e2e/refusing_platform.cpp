@@ -3,11 +3,14 @@
 // locked screen or toward a window with higher rights. Wine refuses
 // nothing, so this is how the program's answer to a refusal is seen.
 // Every record asked for is written to "sent.log" in the current folder,
-// one line each ("key 41 down", "key 41 up refused", "mouse 0002"): what
-// the target sees of the last releases depends on where the focus is by
-// then, so the end-to-end test reads what was sent here.
+// one line each, in the words dxsim gives a record ("key 41 down", "key 41
+// up refused", "left down"): what the target sees of the last releases
+// depends on where the focus is by then, so the end-to-end test reads what
+// was sent here.
 #include <cstdio>
+#include <string>
 
+#include "engine/record_label.h"
 #include "win32/win32_engine_platform.h"
 
 namespace dx::win {
@@ -35,12 +38,8 @@ class RefusingPlatform final : public Win32EnginePlatform {
  private:
   void Log(const InputRecord& r, bool refused) {
     if (!log_) return;
-    if (r.Type() == InputRecord::kTypeKeyboard) {
-      std::fprintf(log_, "key %02X %s", r.KeyVk(), (r.KeyFlags() & kKeyUp) ? "up" : "down");
-    } else {
-      std::fprintf(log_, "mouse %04X", r.MouseFlags());
-    }
-    std::fprintf(log_, refused ? " refused\n" : "\n");
+    const std::string words = RecordLabel(r, ScreenWidth(), ScreenHeight(), KeyDetail::Plain);
+    std::fprintf(log_, "%s%s\n", words.c_str(), refused ? " refused" : "");
     std::fflush(log_);
   }
 

@@ -1,26 +1,18 @@
-// Outcome of a scenario: every failed expectation is printed at once with
-// what was seen; the scenario goes on where that still makes sense.
+// Outcome of a scenario: the Windows suites' check runner
+// (tests/support/checks.h), with the texts the windows hold, which are wide.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "tests/support/checks.h"
 
 namespace dxe {
 
-class Report {
+class Report : public dx::test::Checks {
  public:
-  // Records one expectation; returns `ok` so callers can stop early.
-  bool Expect(bool ok, std::string_view what, std::string_view seen = {});
   // Equality of texts as the windows hold them.
   bool ExpectText(std::wstring_view seen, std::wstring_view want, std::string_view what);
-  bool ExpectInt(long long seen, long long want, std::string_view what);
-  void Note(std::string_view text);
-  int Failures() const { return failures_; }
-  int Checks() const { return checks_; }
-
- private:
-  int failures_ = 0;
-  int checks_ = 0;
+  bool ExpectInt(long long seen, long long want, std::string_view what) { return Equal(seen, want, what); }
 };
 
 }  // namespace dxe

@@ -170,8 +170,15 @@ void StopRun(Session& s, Target& target, const HotKeyCase& c) {
   r.Expect(app.WaitStatus(kStatusStopped, 5000), ComboName(c.stop) + " stops the run", Narrow(app.Status()));
   r.Note("stopped " + std::to_string(int(NowMs() - t0)) + " ms after the key press");
   r.Expect(app.WaitCaption(kCaptionGo, 5000), "the button shows \"go\" again");
-  r.Expect(WaitUntil([&] { return InFront(app.Main()); }, kTimeoutMs), "the main window comes to the front",
-           ForegroundText());
+  // The desktop in front on the way says the activation was lost and asked
+  // again: worth a note, since it is the race this step once failed on.
+  bool desktopSeen = false;
+  const auto toolInFront = [&] {
+    desktopSeen = desktopSeen || GetForegroundWindow() == GetDesktopWindow();
+    return InFront(app.Main());
+  };
+  r.Expect(WaitUntil(toolInFront, kTimeoutMs), "the main window comes to the front", ForegroundText());
+  if (desktopSeen) r.Note("the desktop held the foreground on the way");
 }
 
 void IdlePress(Session& s, Target& target, const HotKeyCase& c) {

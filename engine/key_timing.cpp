@@ -5,19 +5,12 @@
 #include "base/integer_rule.h"
 #include "texts/program_texts.h"
 #include "engine/keyword_rule.h"
+#include "engine/operand_columns.h"
 #include "engine/run_state.h"
 #include "base/script_error.h"
 
 namespace dx {
 namespace {
-
-// Character positions of a KEY line, counted from 1.
-constexpr std::size_t kCodePosition = 5;       // '$', '#' or the slot number
-constexpr std::size_t kLiteralCodeLength = 3;  // '$' and two hex digits
-constexpr std::size_t kSlotNumberLength = 2;
-constexpr std::size_t kSignedSlotPosition = 6;  // behind '#'
-constexpr std::size_t kRestAfterMarkedCode = 9;  // behind "$XX " or "#NN "
-constexpr std::size_t kRestAfterPlainSlot = 8;   // behind "NN "
 
 // `flags` is 0 or kKeyUp; the extended flag comes with both.
 void SendKey(RunState& state, uint32_t flags) {
@@ -34,23 +27,23 @@ uint8_t KeyCodeOf(const KeyOperands& operands, MainWindow& owner) {
 }  // namespace
 
 KeyOperands ReadKeyOperands(std::string_view line) {
-  if (line.size() < kCodePosition) {
+  if (line.size() < kKeyCodeColumn) {
     throw ScriptError(IncompleteCommandMessage(line, CommandName(Command::Key)));
   }
-  switch (line[kCodePosition - 1]) {
-    case '$':
-      return {false, TextAt(line, kCodePosition, kLiteralCodeLength), TextFrom(line, kRestAfterMarkedCode)};
-    case '#':
-      return {true, TextAt(line, kSignedSlotPosition, kSlotNumberLength), TextFrom(line, kRestAfterMarkedCode)};
+  switch (line[IndexOf(kKeyCodeColumn)]) {
+    case kLiteralCodeMark:
+      return {false, TextAt(line, kKeyCodeColumn, kLiteralCodeLength), TextFrom(line, kKeyWordsAfterMarkedCode)};
+    case kKeySlotMark:
+      return {true, TextAt(line, kSignedSlotColumn, kSlotNumberLength), TextFrom(line, kKeyWordsAfterMarkedCode)};
     default:
-      return {true, TextAt(line, kCodePosition, kSlotNumberLength), TextFrom(line, kRestAfterPlainSlot)};
+      return {true, TextAt(line, kKeyCodeColumn, kSlotNumberLength), TextFrom(line, kKeyWordsAfterPlainSlot)};
   }
 }
 
 KeyEvents KeyEventsOf(std::string_view rest) {
   const std::string upper = AsciiUpper(rest);
-  if (upper.find("PRESS") != std::string::npos) return KeyEvents::DownUp;
-  if (upper.find("UP") != std::string::npos) return KeyEvents::Up;
+  if (upper.find(kPressWord) != std::string::npos) return KeyEvents::DownUp;
+  if (upper.find(kUpWord) != std::string::npos) return KeyEvents::Up;
   return KeyEvents::Down;
 }
 

@@ -8,26 +8,27 @@
 #include <string_view>
 
 #include "base/slot_counts.h"
+#include "engine/operand_columns.h"
 
 namespace dx {
 
 class MainWindow;
 struct RunState;
 
-// A KEY line taken apart by character position.
+// A KEY line taken apart by its columns (engine/operand_columns.h).
 struct KeyOperands {
   bool slot = false;           // the code is a key slot number (with or without '#')
   std::string_view code_text;  // "$" and two digits, or the slot number's two characters
   std::string_view rest;       // the event words
 };
 
-// Throws ScriptError when there is no character at position 5.
+// Throws ScriptError when there is no character at column 5.
 KeyOperands ReadKeyOperands(std::string_view line);
 
 enum class KeyEvents { DownUp, Up, Down };
 
-// "PRESS" anywhere in the rest (any case) is a press, else "UP" a release,
-// else a key down.
+// kPressWord anywhere in the rest (any case) is a press, else kUpWord a
+// release, else a key down.
 KeyEvents KeyEventsOf(std::string_view rest);
 
 void KeyCommand(std::string_view line, RunState& state);

@@ -12,10 +12,6 @@
 namespace dx {
 namespace {
 
-constexpr std::size_t kActionPosition = 7;
-constexpr std::size_t kButtonActionPosition = 8;
-constexpr std::size_t kPositionStart = 10;
-
 [[noreturn]] void FailIncomplete(std::string_view line) {
   throw ScriptError(IncompleteCommandMessage(line, CommandName(Command::Mouse)));
 }
@@ -67,15 +63,15 @@ const MouseButton* FindButton(char letter) {
 }
 
 MouseOperands ReadMouseOperands(std::string_view line) {
-  if (line.size() < kActionPosition) FailIncomplete(line);
+  if (line.size() < kMouseActionColumn) FailIncomplete(line);
   MouseOperands operands;
-  operands.action = AsciiUpper(line[kActionPosition - 1]);
+  operands.action = AsciiUpper(line[IndexOf(kMouseActionColumn)]);
   if (operands.action == kMoveAction) {
-    operands.position = TextFrom(line, kPositionStart);
+    operands.position = TextFrom(line, kMovePositionColumn);
     if (operands.position.empty()) FailIncomplete(line);
   } else if ((operands.button = FindButton(operands.action)) != nullptr) {
-    if (line.size() < kButtonActionPosition) FailIncomplete(line);
-    operands.button_action = AsciiUpper(line[kButtonActionPosition - 1]);
+    if (line.size() < kButtonActionColumn) FailIncomplete(line);
+    operands.button_action = AsciiUpper(line[IndexOf(kButtonActionColumn)]);
   }
   return operands;
 }

@@ -5,32 +5,21 @@
 #include <string_view>
 
 #include "engine/input_record.h"
+#include "engine/operand_columns.h"
 
 namespace dx {
 
 struct RunState;
-
-// The letters a MOUSE line is read by: position 7 holds kMoveAction ("GO")
-// or a button letter (kMouseButtons), position 8 a button's action.
-inline constexpr char kMoveAction = 'G';
-inline constexpr std::string_view kMoveWord = "GO";
-inline constexpr char kClickAction = 'C';  // down and up
-inline constexpr char kDownAction = 'D';
-inline constexpr char kUpAction = 'U';
-
-constexpr bool IsButtonAction(char action) {
-  return action == kClickAction || action == kDownAction || action == kUpAction;
-}
 
 // The button a letter names, or nullptr.
 const MouseButton* FindButton(char letter);
 
 // A MOUSE line taken apart by character position.
 struct MouseOperands {
-  char action = 0;                      // position 7, upper-cased: G, L, R, M or other
-  std::string_view position;            // G: from position 10 on, never empty
+  char action = 0;                      // column 7, upper-cased: G, L, R, M or other
+  std::string_view position;            // G: from column 10 on, never empty
   const MouseButton* button = nullptr;  // L, R, M
-  char button_action = 0;               // position 8, upper-cased: C, D, U or other
+  char button_action = 0;               // column 8, upper-cased: C, D, U or other
 };
 
 // Throws ScriptError when the line ends before a character the command must

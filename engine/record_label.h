@@ -10,7 +10,12 @@
 
 namespace dx {
 
+// Whether a key record says ", extended" behind it; the manual's run
+// lines leave that out.
+enum class KeyDetail { WithExtended, Plain };
+
 // The screen size turns an absolute move back into the pixel it lands on.
-std::string RecordLabel(const InputRecord& record, int screen_width, int screen_height);
+std::string RecordLabel(const InputRecord& record, int screen_width, int screen_height,
+                        KeyDetail detail = KeyDetail::WithExtended);
 
 }  // namespace dx

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "texts/dxsim_texts.h"
+
 namespace dx {
 
 uint32_t RgbImage::ColourAt(int x, int y) const {
@@ -56,16 +58,17 @@ class HeaderReader {
 }  // namespace
 
 std::string ParsePpm(const std::string& bytes, RgbImage& image) {
-  if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] != '6') return "not a binary PPM (P6) image";
+  namespace t = dxsim_texts;
+  if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] != '6') return std::string(t::kNotBinaryPpm);
   HeaderReader header(bytes);
   const long width = header.Number();
   const long height = header.Number();
   const long max_value = header.Number();
-  if (width <= 0 || height <= 0 || width > 65536 || height > 65536) return "bad image size";
-  if (max_value <= 0 || max_value > 255) return "only PPM images with samples up to 255 are supported";
-  if (!header.EndOfHeader()) return "bad PPM header";
+  if (width <= 0 || height <= 0 || width > 65536 || height > 65536) return std::string(t::kBadImageSize);
+  if (max_value <= 0 || max_value > 255) return std::string(t::kPpmSamplesTooDeep);
+  if (!header.EndOfHeader()) return std::string(t::kBadPpmHeader);
   const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
-  if (bytes.size() - header.Position() < needed) return "PPM image data is truncated";
+  if (bytes.size() - header.Position() < needed) return std::string(t::kPpmTruncated);
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
   image.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(header.Position()),

@@ -6,10 +6,15 @@
 #include <string_view>
 
 #include "base/slot_counts.h"
+#include "texts/option_texts.h"
 
 namespace dx::dxplay_texts {
 
 inline constexpr std::string_view kProgramName = "dxplay";
+
+// The target field's text when no window is named: long enough for the
+// run to start, handle 0 so that nothing is brought to the front.
+inline constexpr std::string_view kNoWindowTitle = "no window";
 
 inline constexpr std::string_view kUsage =
     "usage: dxplay run SCRIPT.dxs [--window ENTRY | --window-name TEXT | --pick] [--stop-key COMBO]\n"
@@ -63,16 +68,10 @@ inline const std::string kHelp = std::string(
     "closed during the run, 8 Escape cancelled (nothing written), 64 wrong\n"
     "command line, 130 SIGINT, 143 SIGTERM.\n";
 
-// A word the command line has no place for: an option the command does not
-// take, or an argument too many.
-inline std::string UnknownWord(std::string_view word) {
-  return (word.starts_with("-") ? "unknown option '" : "unexpected argument '") + std::string(word) + "'";
-}
-inline std::string UnknownCommand(std::string_view word) { return "unknown command '" + std::string(word) + "'"; }
-inline std::string MissingValue(std::string_view option) { return "missing value for " + std::string(option); }
-inline std::string BadOptionValue(std::string_view option, std::string_view value) {
-  return "bad value for " + std::string(option) + ": '" + std::string(value) + "'";
-}
+using option_texts::BadOptionValue;
+using option_texts::MissingValue;
+using option_texts::UnknownCommand;
+using option_texts::UnknownWord;
 inline std::string OptionTwice(std::string_view option) {
   return "only one of --window, --window-name and --pick may be given (" + std::string(option) + ")";
 }

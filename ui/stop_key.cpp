@@ -22,6 +22,9 @@ namespace {
 static_assert(kModifierAlt == MOD_ALT && kModifierControl == MOD_CONTROL && kModifierShift == MOD_SHIFT);
 
 constexpr int kStopHotKeyId = 0;
+// For a second after the hot key the tool makes sure it came to the front.
+constexpr UINT kRecheckEveryMs = 50;
+constexpr int kRechecks = 20;
 // "Keep the key the field shows and register again."
 constexpr uint16_t kKeepShownKey = 0xFFFF;
 
@@ -119,6 +122,20 @@ void TFormMain::OnHotKey(WPARAM id) {
   FinishRecording(RecordingEnd::StopKey);
   if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
   SetForegroundWindow(hwnd_);
+  hotKeyRechecksLeft_ = kRechecks;
+  SetTimer(hwnd_, kHotKeyRecheckTimer, kRecheckEveryMs, nullptr);
+}
+
+// The activation completes in the window's own thread; a window that lost
+// the foreground meanwhile (its focus-out seen late) can hand it to the
+// desktop, which leaves nobody in front and the user's keys going nowhere.
+// The user pressed the key to get the tool back: ask again, but only while
+// no other window holds the foreground, so that a window the user chose
+// since is never taken from them.
+void TFormMain::OnHotKeyRecheck() {
+  HWND front = GetForegroundWindow();
+  if (front == nullptr || front == GetDesktopWindow()) SetForegroundWindow(hwnd_);
+  if (--hotKeyRechecksLeft_ <= 0) KillTimer(hwnd_, kHotKeyRecheckTimer);
 }
 
 }  // namespace dx::ui

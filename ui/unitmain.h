@@ -85,6 +85,9 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   // The combination the stop key's field and boxes set, and its name.
   KeyCombination StopCombination();
   std::string StopCombinationName();
+  // The hot key's activation, asked again while it has been lost.
+  void OnHotKeyRecheck();
+  static constexpr UINT_PTR kHotKeyRecheckTimer = 1;
   // Whether the status bar shows the stop key's not-registered warning;
   // any other status text replaces it.
   bool NotRegisteredWarningShown() const { return notRegisteredWarningShown_; }
@@ -166,6 +169,7 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   bool stopKeyHeld_ = false;  // the last registration of the stop key worked
   std::unique_ptr<win::InputHooks> hooks_;  // while recording
   bool wasTopmost_ = false;                 // the band a recording returns to
+  int hotKeyRechecksLeft_ = 0;  // timer ticks left to see the tool in front
   // The application's deactivation handler: empty, or the armed capture.
   void (TFormMain::*deactivationHandler_)() = nullptr;
 };

@@ -63,7 +63,7 @@ uint64_t MonotonicMilliseconds() {
 }
 
 X11EnginePlatform::X11EnginePlatform(Display* display)
-    : display_(display), monitor_(PrimaryMonitor(display)), key_repeat_(display) {}
+    : display_(display), monitor_(PrimaryMonitor(display)), key_repeat_(display), layout_watch_(display) {}
 
 bool X11EnginePlatform::SendInput(const InputRecord& record) {
   switch (record.Type()) {
@@ -111,14 +111,14 @@ void X11EnginePlatform::SendButton(unsigned x_button, bool down) {
 }
 
 uint16_t X11EnginePlatform::KeyScanCode(uint8_t vk) {
-  layout_ = ReadActiveLayout(display_);
+  layout_ = &layout_watch_.Current();
   // Outside the extended keys, a key's evdev code is its set 1 scan code.
   const auto position = layout_->assignment.PositionOf(vk);
   return position && !IsExtendedKey(vk) && *position <= kLastSetOneScanCode ? *position : UsLayoutScanCode(vk);
 }
 
 const ActiveLayout& X11EnginePlatform::LayoutOfThisLine() {
-  if (!layout_) layout_ = ReadActiveLayout(display_);
+  if (layout_ == nullptr) layout_ = &layout_watch_.Current();
   return *layout_;
 }
 

@@ -5,12 +5,12 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "engine/host.h"
 #include "engine/keyboard_keys.h"
 #include "x11/key_repeat.h"
 #include "x11/keyboard_map.h"
+#include "x11/layout_watch.h"
 #include "x11/monitor.h"
 
 using Display = struct _XDisplay;
@@ -25,8 +25,9 @@ class X11EnginePlatform final : public EnginePlatform {
   // Throws ScriptError for a key code the active layout has no key for, or
   // whose key the keyboard map lacks.
   bool SendInput(const InputRecord& record) override;
-  // Reads the active layout for the KEY line about to be sent (X plays the
-  // key by its keycode; the scan code only fills the record).
+  // Takes the active layout for the KEY line about to be sent (X plays the
+  // key by its keycode; the scan code only fills the record), read again
+  // only when the server said it changed.
   uint16_t KeyScanCode(uint8_t vk) override;
   // X gives every client the same rights over input.
   bool HasHigherRights(uint32_t) override { return false; }
@@ -49,6 +50,9 @@ class X11EnginePlatform final : public EnginePlatform {
   // always go out); it may throw to end the run there, so that nothing
   // lands in a window the script did not mean.
   void OnBeforePress(std::function<void()> handler) { before_press_ = std::move(handler); }
+  // Every event the run's event loop reads goes through here, so that a
+  // layout switch it read is not lost.
+  void NoticeEvent(const XEvent& event) { layout_watch_.Notice(event); }
 
  private:
   bool SendMouse(const InputRecord& record);
@@ -62,9 +66,10 @@ class X11EnginePlatform final : public EnginePlatform {
   // even when the keyboard map changed meanwhile.
   std::array<uint8_t, 256> pressed_keycodes_{};
   HeldKeyRepeat key_repeat_;
-  // Read once a KEY line: a group switched between lines takes effect at
+  LayoutWatch layout_watch_;
+  // Taken once a KEY line: a group switched between lines takes effect at
   // the next one.
-  std::optional<ActiveLayout> layout_;
+  const ActiveLayout* layout_ = nullptr;
   std::function<void()> focus_refused_;
   std::function<void()> before_press_;
 };

@@ -52,13 +52,13 @@ TEST(DxsimOptions, EachCommandLineIsReadOrNamedForWhatIsWrong) {
       {{"run", "-"}, "run -  1000000 text"},
       {{"run", "a.dxs", "--", "--help"}, "error: unexpected argument '--help'"},
       {{"run", "a.dxs", "--pixel", "100,200="},
-       "error: invalid value for --pixel: '100,200=': quote a colour with '$' in a shell, as in --pixel '100,200=$FF'"},
+       "error: bad value for --pixel: '100,200=': quote a colour with '$' in a shell, as in --pixel '100,200=$FF'"},
       {{"run", "a.dxs", "--pixel-at", "500:1,2=$FF"}, "run a.dxs  1000000 text"},
-      {{"run", "a.dxs", "--pixel-at", "1,2=$FF"}, "error: invalid value for --pixel-at: '1,2=$FF'"},
+      {{"run", "a.dxs", "--pixel-at", "1,2=$FF"}, "error: bad value for --pixel-at: '1,2=$FF'"},
       {{"check", "a.dxs", "--words"}, "error: unknown option '--words' for check"},
       {{"run", "a.dxs", "--werror=1"}, "error: unknown option '--werror' for run"},
-      {{"run", "a.dxs", "--screen", "wide"}, "error: invalid value for --screen: 'wide'"},
-      {{"check", "a.dxs", "--format", "xml"}, "error: invalid value for --format: 'xml'"},
+      {{"run", "a.dxs", "--screen", "wide"}, "error: bad value for --screen: 'wide'"},
+      {{"check", "a.dxs", "--format", "xml"}, "error: bad value for --format: 'xml'"},
   };
   for (const Row& row : rows) EXPECT_EQ(Parsed(row.args), row.parsed) << row.parsed;
   std::string error;

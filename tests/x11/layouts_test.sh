@@ -96,6 +96,18 @@ EOF
   actual=$(presses_since "$work/xev.log" "$before")
   [ "$actual" = "grave odiaeresis" ] || fail "a group switched during the run: xev saw '$actual'"
   wait_for 10 gone "$player" || fail "a group switched during the run: dxplay did not end"
+  # Another keyboard map loaded during the run (new symbols, new rules
+  # names): the next KEY line types in it.
+  use_layouts us 0
+  before=$(wc -l <"$work/xev.log")
+  start "$work/player.out" "$DXPLAY" run "$work/switch.dxs" --quiet
+  player=$last_pid
+  wait_for 10 presses_seen "$work/xev.log" "$before" 1 || fail "a layout loaded during the run: no first key"
+  use_layouts de 0
+  wait_for 10 presses_seen "$work/xev.log" "$before" 2 || fail "a layout loaded during the run: no second key"
+  actual=$(presses_since "$work/xev.log" "$before")
+  [ "$actual" = "grave odiaeresis" ] || fail "a layout loaded during the run: xev saw '$actual'"
+  wait_for 10 gone "$player" || fail "a layout loaded during the run: dxplay did not end"
   # A code the active layout has no key for fails its line.
   use_layouts us 0
   make_dxs "$work/oem8.dxs" "" 'KEY $DF PRESS' ENDSCRIPT

@@ -43,10 +43,6 @@ namespace t = dxplay_texts;
 // How long `dxplay stop` waits for the runs it stopped to end.
 constexpr int kStopWaitMs = 2000;
 
-// The target field's text when no window is named: long enough for the
-// run to start, handle 0 so that nothing is brought to the front.
-constexpr std::string_view kNoWindowTitle = "no window";
-
 }  // namespace
 
 void DisplayCloser::operator()(Display* d) const { XCloseDisplay(d); }
@@ -113,7 +109,7 @@ std::optional<x11::TitledWindow> WindowTitled(Display* display, const std::strin
 
 Target ResolveTarget(const DxplayOptions& o, Display* display) {
   switch (o.target) {
-    case DxplayOptions::Target::NoWindow: return {0, WindowEntry(0, kNoWindowTitle)};
+    case DxplayOptions::Target::NoWindow: return {0, WindowEntry(0, t::kNoWindowTitle)};
     case DxplayOptions::Target::Pick: return PickedWindow(display, o.quiet);
     case DxplayOptions::Target::Entry: {
       uint32_t id = o.window_id;
@@ -163,6 +159,7 @@ int Play(const DxplayOptions& o, const ScriptDocument& doc, ScriptFileLines line
   x11::StopKey stop_key(display, o.stop_key);
   WarnAboutStopKey(stop_key, o.stop_key);
   EventLoop events(display, stop_key);
+  events.AlsoTell([&platform](const XEvent& event) { platform.NoticeEvent(event); });
   events.WatchTarget(HandleOfWindowEntry(entry));
   // The destruction may not have been read yet: read what has arrived first.
   platform.OnBeforePress([&events] {

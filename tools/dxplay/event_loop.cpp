@@ -36,6 +36,7 @@ void EventLoop::HandleQueued() {
     if (stop_key_.IsPress(event)) stop_key_pressed_ = true;
     if (target_ != 0 && x11::EndsWindow(event, target_)) target_closed_ = true;
     if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+    if (listener_) listener_(event);
   }
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "tools/dxplay/run_events.h"
 
 using Display = struct _XDisplay;
+using XEvent = union _XEvent;
 
 namespace dx {
 
@@ -23,6 +25,9 @@ class EventLoop final : public RunEvents {
   // unmapped it holds no focus, and keys would go to another window); a
   // window that is gone already counts as closed.
   void WatchTarget(uint32_t window);
+
+  // Also hands every event read to `listener` (the platform's layout watch).
+  void AlsoTell(std::function<void(const XEvent&)> listener) { listener_ = std::move(listener); }
 
   // Handles every event that has arrived, first waiting up to wait_ms for
   // one (0: no wait). True once the run must end: a stop was asked for or
@@ -41,6 +46,7 @@ class EventLoop final : public RunEvents {
   uint32_t target_ = 0;
   bool stop_key_pressed_ = false;
   bool target_closed_ = false;
+  std::function<void(const XEvent&)> listener_;
 };
 
 }  // namespace dx

@@ -28,7 +28,6 @@ namespace bt = backend_texts;
 namespace wt = wayland_texts;
 using wayland::Connection;
 
-constexpr std::string_view kNoWindowTitle = "no window";
 constexpr int kFocusWaitMs = 500;
 
 // The compositor took every device of this client with it; the buttons it
@@ -89,7 +88,7 @@ struct Target {
 
 Target ResolveTarget(const DxplayOptions& o, Connection& connection, std::unique_ptr<wayland::Toplevels>& toplevels) {
   using T = DxplayOptions::Target;
-  if (o.target == T::NoWindow) return {0, WindowEntry(0, kNoWindowTitle)};
+  if (o.target == T::NoWindow) return {0, WindowEntry(0, t::kNoWindowTitle)};
   if (o.target == T::Pick) {
     Error(bt::kPickRefused);
     return {kExitNoDisplay, {}};

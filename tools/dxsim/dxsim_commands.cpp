@@ -18,6 +18,7 @@
 #include "tools/dxsim/event_printer.h"
 #include "tools/dxsim/run_words.h"
 #include "tools/dxsim/timed_pixels.h"
+#include "texts/dxsim_texts.h"
 
 namespace dx {
 namespace {
@@ -152,7 +153,7 @@ int RunScriptFile(const DxsimOptions& options, std::ostream& out) {
     printer.Flush();
     out << OutcomeText(outcome);
     if (outcome == RunOutcome::LineBoundReached) {
-      out << " after " << options.max_lines << " lines (--max-lines N changes the bound, 0 removes it)";
+      out << dxsim_texts::LineBoundNote(options.max_lines);
     }
     out << '\n';
     return ExitStatusOf(outcome);

@@ -4,74 +4,21 @@
 #include <utility>
 
 #include "base/integer_rule.h"
+#include "texts/dxsim_texts.h"
 
 namespace dx {
 
-const char kDxsimUsage[] =
-    "usage: dxsim run FILE [--screen WxH] [--pixel X,Y=COLOUR]... [--pixel-at MS:X,Y=COLOUR]...\n"
-    "                      [--screen-image FILE.ppm]\n"
-    "                      [--default-colour COLOUR] [--window TEXT] [--max-lines N]\n"
-    "                      [--tick-start MS] [--tick-step MS] [--refuse-input-at N] [--words]\n"
-    "       dxsim resave IN OUT\n"
-    "       dxsim check FILE [--screen WxH] [--format text|json] [--werror]\n"
-    "       dxsim --help | --version\n";
-
-namespace {
-
-constexpr std::string_view kCommonHelp =
-    "\n"
-    "  FILE is a .dxs file or a plain script; '-' reads it from standard input.\n"
-    "  An option's value may follow an '=': --screen=1920x1080. '--' ends the options.\n";
-
-constexpr std::string_view kRunHelp =
-    "usage: dxsim run FILE [--screen WxH] [--pixel X,Y=COLOUR]... [--pixel-at MS:X,Y=COLOUR]...\n"
-    "                      [--screen-image FILE.ppm]\n"
-    "                      [--default-colour COLOUR] [--window TEXT] [--max-lines N]\n"
-    "                      [--tick-start MS] [--tick-step MS] [--refuse-input-at N] [--words]\n"
-    "  plays the script on a simulated desktop and prints every operation.\n"
-    "  Exit status: 0 the run ended, 1 a line failed, 2 the file does not load,\n"
-    "  3 the line bound (--max-lines, 0: none) ended a script that would go on.\n"
-    "  --words prints the run as one line in the manual's words instead:\n"
-    "  => move 100,200; left down; left up; wait 500; end\n"
-    "  --pixel-at MS:X,Y=COLOUR changes a pixel MS milliseconds into the run.\n"
-    "  Quote a COLOUR with '$' in a shell: --pixel '100,200=$FF'.\n";
-
-constexpr std::string_view kResaveHelp =
-    "usage: dxsim resave IN OUT\n"
-    "  reads a script and writes it as the program saves it; OUT ending in .dxs gets\n"
-    "  the .dxs form, any other name a plain script. A file that does not load, or\n"
-    "  would lose lines, is not written (exit status 2).\n";
-
-constexpr std::string_view kCheckHelp =
-    "usage: dxsim check FILE [--screen WxH] [--format text|json] [--werror]\n"
-    "  reports every line that would fail, do nothing or run away, as FILE:LINE:COLUMN.\n"
-    "  Exit status: 0 no error, 1 an error (--werror: also a warning), 2 the file does\n"
-    "  not load.\n";
-
-}  // namespace
+namespace t = dxsim_texts;
 
 std::string DxsimHelp(DxsimOptions::Command command) {
   switch (command) {
-    case DxsimOptions::Command::Run: return std::string(kRunHelp) + std::string(kCommonHelp);
-    case DxsimOptions::Command::Resave: return std::string(kResaveHelp) + std::string(kCommonHelp);
-    case DxsimOptions::Command::Check: return std::string(kCheckHelp) + std::string(kCommonHelp);
+    case DxsimOptions::Command::Run: return std::string(t::kRunHelp) + std::string(t::kCommonHelp);
+    case DxsimOptions::Command::Resave: return std::string(t::kResaveHelp) + std::string(t::kCommonHelp);
+    case DxsimOptions::Command::Check: return std::string(t::kCheckHelp) + std::string(t::kCommonHelp);
     default: break;
   }
-  return std::string(kDxsimUsage) +
-         "\n"
-         "  run     plays the script on a simulated desktop and prints every operation;\n"
-         "          a run ends after " +
-         std::to_string(kDefaultMaxLines) +
-         " lines unless --max-lines N says otherwise\n"
-         "          (0: no bound)\n"
-         "  resave  reads a script file and writes it again as the program saves it\n"
-         "  check   reports every line that would fail, do nothing or run away\n"
-         "\n"
-         "dxsim COMMAND --help tells more of one command.\n";
+  return t::OverviewHelp(kDefaultMaxLines);
 }
-
-const char kDxsimUsageHint[] =
-    "usage: dxsim run|check FILE [options], dxsim resave IN OUT; dxsim --help tells more\n";
 
 namespace {
 
@@ -187,7 +134,7 @@ bool ReadArguments(const std::vector<std::string>& args, DxsimOptions& o, std::v
     }
     if (options_ended || !IsOption(arg)) {
       if (paths.size() == what.size()) {
-        error = "unexpected argument '" + arg + "'";
+        error = t::UnexpectedArgument(arg);
         return false;
       }
       paths.push_back(arg);
@@ -211,31 +158,31 @@ bool ReadArguments(const std::vector<std::string>& args, DxsimOptions& o, std::v
       continue;
     }
     if (!(run && Lists(kRunOptions, arg)) && !(check && Lists(kCheckOptions, arg))) {
-      error = "unknown option '" + arg + "' for " + args[0];
+      error = t::UnknownOptionFor(arg, args[0]);
       return false;
     }
     std::string value;
     if (attached) {
       value = *attached;
     } else if (i + 1 >= args.size()) {
-      error = "missing value for " + arg;
+      error = t::MissingValue(arg);
       return false;
     } else {
       value = args[++i];
     }
     if (!(run ? ReadRunOption(arg, value, o) : ReadCheckOption(arg, value, o))) {
-      error = "invalid value for " + arg + ": '" + value + "'";
+      error = t::BadOptionValue(arg, value);
       // A shell puts nothing in place of an unquoted "$FF".
       if ((arg == "--pixel" || arg == "--pixel-at") && (value.empty() || value.back() == '=')) {
-        error += ": quote a colour with '$' in a shell, as in --pixel '100,200=$FF'";
+        error += t::UnquotedColourHint(t::kPixelExample);
       } else if (arg == "--default-colour" && value.empty()) {
-        error += ": quote a colour with '$' in a shell, as in --default-colour '$FF'";
+        error += t::UnquotedColourHint(t::kDefaultColourExample);
       }
       return false;
     }
   }
   if (paths.size() < what.size()) {
-    error = "missing " + std::string(what[paths.size()]);
+    error = t::MissingOperand(what[paths.size()]);
     return false;
   }
   return true;
@@ -252,7 +199,7 @@ struct CommandRow {
 std::optional<DxsimOptions> ParseDxsimOptions(const std::vector<std::string>& args, std::string& error) {
   DxsimOptions o;
   if (args.empty()) {
-    error = "missing command";
+    error = t::kMissingCommand;
     return std::nullopt;
   }
   const auto options_end = std::find(args.begin(), args.end(), "--");
@@ -284,7 +231,7 @@ std::optional<DxsimOptions> ParseDxsimOptions(const std::vector<std::string>& ar
     if (paths.size() > 1) o.output_path = paths[1];
     return o;
   }
-  error = IsOption(args[0]) ? "unknown option '" + args[0] + "'" : "unknown command '" + args[0] + "'";
+  error = IsOption(args[0]) ? t::UnknownWord(args[0]) : t::UnknownCommand(args[0]);
   return std::nullopt;
 }
 

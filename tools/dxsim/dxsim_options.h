@@ -55,8 +55,6 @@ inline constexpr std::string_view kStandardInput = "-";
 // Returns the options, or sets `error` to what is wrong.
 std::optional<DxsimOptions> ParseDxsimOptions(const std::vector<std::string>& args, std::string& error);
 
-extern const char kDxsimUsage[];
 std::string DxsimHelp(DxsimOptions::Command command = DxsimOptions::Command::Help);  // the usage and what the commands do
-extern const char kDxsimUsageHint[];  // one line, after a usage error
 
 }  // namespace dx

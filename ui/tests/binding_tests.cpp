@@ -2,7 +2,7 @@
 
 #include "ui/document_binding.h"
 #include "ui/layout.h"
-#include "ui/tests/check.h"
+#include "tests/support/checks.h"
 
 namespace dx::test {
 namespace {
@@ -32,18 +32,17 @@ void DocumentBindingTests(Checks& t) {
   document.locations[19] = {"x", ""};
   FakeControls controls;
   ui::DocumentToControls(document, controls);
-  t.Equal(controls.texts[layout::IdMemo], std::string("MOUSE GO 1\r\n  MOUSE LC\r\n\r\nendscript"), "code", "memo text");
-  t.Equal(controls.texts[layout::KeyId(40)], std::string("41"), "keys", "slot 40 in key40");
-  t.Equal(controls.texts[layout::PyId(1)], std::string("-5"), "locations", "slot 1 y in py1");
+  t.Equal(controls.texts[layout::IdMemo], std::string("MOUSE GO 1\r\n  MOUSE LC\r\n\r\nendscript"), "[code] memo text");
+  t.Equal(controls.texts[layout::KeyId(40)], std::string("41"), "[keys] slot 40 in key40");
+  t.Equal(controls.texts[layout::PyId(1)], std::string("-5"), "[locations] slot 1 y in py1");
   const ScriptDocument back = ui::DocumentFromControls(controls);
-  t.Expect(back.notes == document.notes && back.code == document.code && back.keys == document.keys,
-           "round trip", "notes, code and keys come back");
+  t.Expect(back.notes == document.notes && back.code == document.code && back.keys == document.keys, "[round trip] notes, code and keys come back");
   bool locationsSame = true;
   for (int n = 0; n < kLocationSlotCount; ++n) {
     locationsSame = locationsSame && back.locations[n].x == document.locations[n].x &&
                     back.locations[n].y == document.locations[n].y;
   }
-  t.Expect(locationsSame, "round trip", "locations come back");
+  t.Expect(locationsSame, "[round trip] locations come back");
 
   // A memo that already shows the lines keeps its exact text.
   struct Row {
@@ -64,8 +63,8 @@ void DocumentBindingTests(Checks& t) {
     ScriptDocument d;
     d.code = row.lines;
     ui::DocumentToControls(d, memo);
-    t.Equal(memo.texts[layout::IdMemo], row.expectedText, Show(row.memoText), "memo text after writing back");
-    t.Equal(memo.writes[layout::IdMemo], row.writes, Show(row.memoText), "memo writes");
+    t.Equal(memo.texts[layout::IdMemo], row.expectedText, At(Show(row.memoText), "memo text after writing back"));
+    t.Equal(memo.writes[layout::IdMemo], row.writes, At(Show(row.memoText), "memo writes"));
   }
 }
 

@@ -1,7 +1,8 @@
 // Runs the Windows-side tests: dorvaxil_ui_tests [name...]
+#include <cstdio>
 #include <cstring>
 
-#include "ui/tests/check.h"
+#include "tests/support/checks.h"
 
 namespace dx::test {
 void MemoLinesTests(Checks&);
@@ -15,6 +16,15 @@ void TextEncodingTests(Checks&);
 void MessagePumpTests(Checks&);
 void MemoInsertTests(Checks&);
 }  // namespace dx::test
+
+namespace {
+
+struct TestCase {
+  const char* name;
+  void (*run)(dx::test::Checks&);
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace dx::test;
@@ -33,5 +43,5 @@ int main(int argc, char** argv) {
     std::printf("%s\n", c.name);
     c.run(checks);
   }
-  return checks.Report();
+  return checks.Summary();
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/memo_insert.h"
-#include "ui/tests/check.h"
+#include "tests/support/checks.h"
 
 namespace dx::test {
 namespace {
@@ -44,9 +44,9 @@ void MemoInsertTests(Checks& t) {
     SendMessageW(memo, EM_EMPTYUNDOBUFFER, 0, 0);
     SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(row.start), row.end);
     ui::InsertLinesAtCaret(memo, lines);
-    t.Equal(TextOf(memo), std::string(row.after), row.name, "text after the insert: " + Show(TextOf(memo)));
+    t.Equal(TextOf(memo), std::string(row.after), At(row.name, "text after the insert"));
     SendMessageW(memo, WM_UNDO, 0, 0);
-    t.Equal(TextOf(memo), std::string(row.text), row.name, "one undo restores " + Show(TextOf(memo)));
+    t.Equal(TextOf(memo), std::string(row.text), At(row.name, "text after one undo"));
     DestroyWindow(memo);
   }
 }

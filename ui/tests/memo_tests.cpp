@@ -6,7 +6,7 @@
 
 #include "ui/memo_editor.h"
 #include "base/crlf_lines.h"
-#include "ui/tests/check.h"
+#include "tests/support/checks.h"
 
 namespace dx::test {
 
@@ -35,16 +35,16 @@ void MemoLinesTests(Checks& t) {
     const std::string where = Show(row.text);
     LineIndex index;
     index.Assign(row.text);
-    t.Equal(index.RawLineCount(), row.rawCount, where, "raw line count");
+    t.Equal(index.RawLineCount(), row.rawCount, At(where, "raw line count"));
     // Raw lines joined with CR LF give the text back.
     std::string joined;
     for (int i = 0; i < index.RawLineCount(); ++i) joined += (i ? "\r\n" : "") + std::string(index.Line(i));
-    t.Equal(joined, row.text, where, "raw lines rebuild the text");
-    t.Equal(std::string(index.Line(row.rawCount)), std::string(), where, "line past the end is empty");
-    t.Equal(std::string(index.Line(-1)), std::string(), where, "negative line is empty");
-    t.Equal(DocumentLines(row.text), row.document, where, "document lines");
+    t.Equal(joined, row.text, At(where, "raw lines rebuild the text"));
+    t.Equal(std::string(index.Line(row.rawCount)), std::string(), At(where, "line past the end is empty"));
+    t.Equal(std::string(index.Line(-1)), std::string(), At(where, "negative line is empty"));
+    t.Equal(DocumentLines(row.text), row.document, At(where, "document lines"));
     // Setting document lines into a memo and reading them back loses nothing.
-    t.Equal(DocumentLines(EditTextFromLines(row.document)), row.document, where, "lines round trip");
+    t.Equal(DocumentLines(EditTextFromLines(row.document)), row.document, At(where, "lines round trip"));
   }
   // The edit's own clipping of a selection: both ends within the text.
   struct Clip {
@@ -55,10 +55,10 @@ void MemoLinesTests(Checks& t) {
                         {-3, 2, 6, {0, 2}}, {2, -1, 6, {2, 2}}, {0x7FFFFFFF, 0x7FFFFFFF, 6, {6, 6}}};
   for (const Clip& c : clips) {
     const Selection got = ClippedSelection(c.start, c.length, c.textLength);
-    t.Expect(got == c.expected, "clip " + std::to_string(c.start) + "+" + std::to_string(c.length), "clipped");
+    t.Expect(got == c.expected, At("clip " + std::to_string(c.start) + "+" + std::to_string(c.length), "clipped"));
   }
-  t.Equal(EditTextFromLines({"beep", "endscript"}), std::string("beep\r\nendscript"), "join", "no final break");
-  t.Equal(EditTextFromLines({"a", ""}), std::string("a\r\n\r\n"), "join", "empty last line kept");
+  t.Equal(EditTextFromLines({"beep", "endscript"}), std::string("beep\r\nendscript"), "[join] no final break");
+  t.Equal(EditTextFromLines({"a", ""}), std::string("a\r\n\r\n"), "[join] empty last line kept");
 }
 
 namespace {
@@ -81,9 +81,9 @@ std::string EditLine(HWND memo, int index) {
 // The cached view agrees with what the edit control itself reports.
 void ExpectSameAsControl(Checks& t, ui::MemoEditor& editor, const std::string& where) {
   const int count = static_cast<int>(SendMessageA(editor.Handle(), EM_GETLINECOUNT, 0, 0));
-  if (!t.Equal(editor.RawLineCount(), count, where, "line count as EM_GETLINECOUNT")) return;
+  if (!t.Equal(editor.RawLineCount(), count, At(where, "line count as EM_GETLINECOUNT"))) return;
   for (int i = 0; i < count; ++i) {
-    t.Equal(editor.Line(i), EditLine(editor.Handle(), i), where, "line " + std::to_string(i) + " as EM_GETLINE");
+    t.Equal(editor.Line(i), EditLine(editor.Handle(), i), At(where, "line " + std::to_string(i) + " as EM_GETLINE"));
   }
 }
 
@@ -91,7 +91,7 @@ void ExpectSameAsControl(Checks& t, ui::MemoEditor& editor, const std::string& w
 
 void MemoEditorTests(Checks& t) {
   HWND memo = CreateMemo();
-  if (!t.Expect(memo != nullptr, "memo", "edit control created")) return;
+  if (!t.Expect(memo != nullptr, "[memo] edit control created")) return;
   ui::MemoEditor editor;
   editor.Attach(memo);
 
@@ -129,7 +129,7 @@ void MemoEditorTests(Checks& t) {
     change.apply(memo);
     std::string text(1024, '\0');
     text.resize(static_cast<size_t>(GetWindowTextA(memo, text.data(), 1024)));
-    t.Equal(text, std::string(change.expected), change.name, "the control holds the changed text");
+    t.Equal(text, std::string(change.expected), At(change.name, "the control holds the changed text"));
     ExpectSameAsControl(t, editor, change.name);
   }
 
@@ -144,15 +144,15 @@ void MemoEditorTests(Checks& t) {
   for (const Selection& s : selections) {
     const std::string where = "select " + std::to_string(s.start);
     editor.Select(s.start, s.length);
-    t.Equal(editor.SelectionLength(), s.expectedLength, where, "read-back length");
+    t.Equal(editor.SelectionLength(), s.expectedLength, At(where, "read-back length"));
     DWORD from = 0, to = 0;
     SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    t.Equal(int(from), std::min(s.start, 6), where, "EM_GETSEL start");
-    t.Equal(int(to - from), s.expectedLength, where, "EM_GETSEL length");
+    t.Equal(int(from), std::min(s.start, 6), At(where, "EM_GETSEL start"));
+    t.Equal(int(to - from), s.expectedLength, At(where, "EM_GETSEL length"));
   }
   editor.Select(0, 4);
   SendMessageA(memo, WM_CHAR, 'X', 0);
-  t.Equal(editor.Line(0), std::string("Xcd"), "typing", "replaces the line last selected");
+  t.Equal(editor.Line(0), std::string("Xcd"), "[typing] replaces the line last selected");
   DestroyWindow(memo);
 }
 

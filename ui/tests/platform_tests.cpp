@@ -9,7 +9,7 @@
 #include "base/file_system.h"
 #include "win32/window_list.h"
 #include "engine/window_entry.h"
-#include "ui/tests/check.h"
+#include "tests/support/checks.h"
 
 namespace dx::test {
 namespace {
@@ -75,8 +75,8 @@ void FileSystemTests(Checks& t) {
   for (const ReadRow& row : reads) {
     win::Win32FileSystem files;
     std::string bytes = "stale";
-    t.Equal(files.ReadWholeFile(row.path, bytes), row.code, row.name, "read code");
-    if (row.code == 0) t.Expect(bytes == big, row.name, "all bytes read through the buffer");
+    t.Equal(files.ReadWholeFile(row.path, bytes), row.code, At(row.name, "read code"));
+    if (row.code == 0) t.Expect(bytes == big, At(row.name, "all bytes read through the buffer"));
   }
   CloseHandle(pipe_server);
   DeleteFileA((folder + "huge.dxs").c_str());
@@ -122,22 +122,22 @@ void FileSystemTests(Checks& t) {
       }
     }
     win::Win32FileSystem files;
-    t.Equal(files.ReplaceWholeFile(path, row.bytes), row.code, row.name, "replace code");
+    t.Equal(files.ReplaceWholeFile(path, row.bytes), row.code, At(row.name, "replace code"));
     if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (row.hold == Hold::NoTemporary) RemoveDirectoryA(win::TemporaryNameBeside(path).c_str());
-    t.Expect(ReadBytes(path) == (row.code == 0 ? row.bytes : old), row.name, "target content");
-    t.Expect(!Exists(win::TemporaryNameBeside(path)), row.name, "no temporary file left");
+    t.Expect(ReadBytes(path) == (row.code == 0 ? row.bytes : old), At(row.name, "target content"));
+    t.Expect(!Exists(win::TemporaryNameBeside(path)), At(row.name, "no temporary file left"));
     DeleteFileA(path.c_str());
   }
   win::Win32FileSystem files;
-  t.Equal(files.ReplaceWholeFile(folder + "nofolder\\x.dxs", "x"), 3u, "missing folder", "replace code");
+  t.Equal(files.ReplaceWholeFile(folder + "nofolder\\x.dxs", "x"), 3u, "[missing folder] replace code");
   DeleteFileA((folder + "present.dxs").c_str());
   RemoveDirectoryA(folder.substr(0, folder.size() - 1).c_str());
 }
 
 void EnginePlatformTests(Checks& t) {
-  t.Equal(sizeof(INPUT), size_t{40}, "INPUT", "the native record of this build");
+  t.Equal(sizeof(INPUT), size_t{40}, "[INPUT] the native record of this build");
   InputRecord mouse;
   mouse.SetType(InputRecord::kTypeMouse);
   mouse.SetMouseDx(-3);
@@ -167,16 +167,16 @@ void EnginePlatformTests(Checks& t) {
   };
   for (const Row& row : rows) {
     const INPUT in = win::NativeInputFromRecord(row.record);
-    t.Equal(in.type, row.type, row.name, "type");
+    t.Equal(in.type, row.type, At(row.name, "type"));
     if (row.type == INPUT_MOUSE) {
-      t.Equal(in.mi.dx, row.dx, row.name, "dx");
-      t.Equal(in.mi.dy, row.dy, row.name, "dy");
-      t.Equal(in.mi.dwFlags, row.flags, row.name, "flags");
-      t.Equal(in.mi.dwExtraInfo, ULONG_PTR{0}, row.name, "extra info");
+      t.Equal(in.mi.dx, row.dx, At(row.name, "dx"));
+      t.Equal(in.mi.dy, row.dy, At(row.name, "dy"));
+      t.Equal(in.mi.dwFlags, row.flags, At(row.name, "flags"));
+      t.Equal(in.mi.dwExtraInfo, ULONG_PTR{0}, At(row.name, "extra info"));
     } else {
-      t.Equal(in.ki.wVk, row.vk, row.name, "vk");
-      t.Equal(in.ki.wScan, row.scan, row.name, "scan code");
-      t.Equal(in.ki.dwFlags, row.flags, row.name, "flags");
+      t.Equal(in.ki.wVk, row.vk, At(row.name, "vk"));
+      t.Equal(in.ki.wScan, row.scan, At(row.name, "scan code"));
+      t.Equal(in.ki.dwFlags, row.flags, At(row.name, "flags"));
     }
   }
 
@@ -184,9 +184,9 @@ void EnginePlatformTests(Checks& t) {
   // their prefix. No window outside this process runs here with more rights.
   win::Win32EnginePlatform platform(nullptr);
   const std::pair<uint8_t, uint16_t> scans[] = {{0x41, 0x1E}, {0x0D, 0x1C}, {0x25, 0x4B}, {0x2E, 0x53}};
-  for (const auto& [vk, scan] : scans) t.Equal(platform.KeyScanCode(vk), scan, std::to_string(vk), "scan code");
-  t.Equal(platform.HasHigherRights(win::ValueFromHandle(GetDesktopWindow())), false, "desktop", "higher rights");
-  t.Equal(platform.HasHigherRights(0x7FFFFFF0u), false, "no such window", "higher rights");
+  for (const auto& [vk, scan] : scans) t.Equal(platform.KeyScanCode(vk), scan, At(std::to_string(vk), "scan code"));
+  t.Equal(platform.HasHigherRights(win::ValueFromHandle(GetDesktopWindow())), false, "[desktop] higher rights");
+  t.Equal(platform.HasHigherRights(0x7FFFFFF0u), false, "[no such window] higher rights");
 
   struct HandleRow {
     uint32_t value;
@@ -196,14 +196,14 @@ void EnginePlatformTests(Checks& t) {
                                {0xFFFFFFFFu, -1}, {0u, 0}};
   for (const HandleRow& h : handles) {
     const std::string where = std::to_string(h.value);
-    t.Equal(reinterpret_cast<intptr_t>(win::HandleFromValue(h.value)), h.handle, where, "sign-extended handle");
-    t.Equal(win::ValueFromHandle(win::HandleFromValue(h.value)), h.value, where, "truncated back");
+    t.Equal(reinterpret_cast<intptr_t>(win::HandleFromValue(h.value)), h.handle, At(where, "sign-extended handle"));
+    t.Equal(win::ValueFromHandle(win::HandleFromValue(h.value)), h.value, At(where, "truncated back"));
   }
 }
 
 void WindowListTests(Checks& t) {
-  t.Equal(WindowEntry(0x104A2, "Calculator"), std::string("000104A2 - Calculator"), "entry", "form");
-  t.Equal(WindowEntry(0xFFFFFFFFu, "x"), std::string("FFFFFFFF - x"), "entry", "eight digits");
+  t.Equal(WindowEntry(0x104A2, "Calculator"), std::string("000104A2 - Calculator"), "[entry] form");
+  t.Equal(WindowEntry(0xFFFFFFFFu, "x"), std::string("FFFFFFFF - x"), "[entry] eight digits");
 
   struct Row {
     const char* name;
@@ -226,7 +226,7 @@ void WindowListTests(Checks& t) {
       found = found || e == entry;
       anyOfHandle = anyOfHandle || e.compare(0, 8, prefix) == 0;
     }
-    t.Equal(row.listed ? found : anyOfHandle, row.listed, row.name, row.listed ? "listed as " + entry : "not listed");
+    t.Equal(row.listed ? found : anyOfHandle, row.listed, At(row.name, row.listed ? "listed as " + entry : "not listed"));
     DestroyWindow(window);
   }
 }
@@ -243,8 +243,8 @@ void TextEncodingTests(Checks& t) {
       {"empty", "", L""},
   };
   for (const Row& row : rows) {
-    t.Expect(win::WideFromProgramText(row.text) == row.wide, row.name, "decoded as UTF-8");
-    t.Equal(win::ProgramTextFromWide(row.wide), row.text, row.name, "encoded back");
+    t.Expect(win::WideFromProgramText(row.text) == row.wide, At(row.name, "decoded as UTF-8"));
+    t.Equal(win::ProgramTextFromWide(row.wide), row.text, At(row.name, "encoded back"));
   }
   // Messages: quoted document bytes are read in the ANSI code page, even
   // where they happen to be valid UTF-8, and never change how the program's
@@ -266,7 +266,7 @@ void TextEncodingTests(Checks& t) {
       {"a stray byte beside program text", MessageText("okn\xC4\x9B '").Document("x\xE9").Program("'"),
        L"okn\u011B '" + ansi("x\xE9") + L"'"},
   };
-  for (const MessageRow& row : messages) t.Expect(win::WideFromMessage(row.message) == row.wide, row.name, "decoded by part");
+  for (const MessageRow& row : messages) t.Expect(win::WideFromMessage(row.message) == row.wide, At(row.name, "decoded by part"));
 }
 
 }  // namespace dx::test
@@ -288,16 +288,16 @@ void MessagePumpTests(Checks& t) {
     PostQuitMessage(row.exitCode);
     for (int i = 0; i < row.postedAfter; ++i) PostThreadMessageW(GetCurrentThreadId(), WM_APP + 1, 0, 0);
     pump.DeliverPending();
-    t.Expect(pump.QuitSeen(), row.name, "the quit is noticed");
+    t.Expect(pump.QuitSeen(), At(row.name, "the quit is noticed"));
     pump.DeliverPending();
-    t.Expect(pump.QuitSeen(), row.name, "and stays noticed");
+    t.Expect(pump.QuitSeen(), At(row.name, "and stays noticed"));
     pump.RepostQuit();
     pump.RepostQuit();
-    t.Equal(pump.RunUntilQuit(), row.exitCode, row.name, "the main loop ends with the quit's code");
+    t.Equal(pump.RunUntilQuit(), row.exitCode, At(row.name, "the main loop ends with the quit's code"));
     MSG left;
     int quits = 0;
     while (PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE)) quits += left.message == WM_QUIT;
-    t.Equal(quits, 0, row.name, "the quit was put back only once");
+    t.Equal(quits, 0, At(row.name, "the quit was put back only once"));
   }
 }
 
