@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures of dxplay's wlroots backend on a private headless sway (two
 # outputs, pixman): lines per second of a tight script and of one that
-# moves the pointer on every line, the cost of a GETCOLOR, and the latency
-# of dxplay stop from the command to the run's end. Medians over RUNS.
+# moves the pointer on every line, the cost of a GETCOLOR, the latency of
+# dxplay stop from the command to the run's end, the CPU a DELAY costs, and
+# how soon a GETCOLOR poll sees a client repaint. Medians over RUNS.
 # Usage: bench/wlroots_bench.sh BUILD_DIR [RUNS]   (a build without sanitizers)
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -55,7 +56,7 @@ printf '  %-40s %12s\n' "GETCOLOR every other line" "$(rate "$work/color.dxs" "$
 # from the stop signal until the run has ended (its registration is gone).
 make_script "$work/delay.dxs" "" 'KEY $41' "DELAY 100000"
 registered() { ls "$runtime"/dxplay/run-* >/dev/null 2>&1; }
-stop_ms=() end_ms=()
+stop_ms=() end_ms=() exit_ms=()
 for (( i = 0; i < 2 * runs; i++ )); do
   start_player run "$work/delay.dxs" --quiet
   wait_for 10 registered || fail "the run did not start"
@@ -69,8 +70,58 @@ for (( i = 0; i < 2 * runs; i++ )); do
     kill -USR1 "$player"
     while [ -e "$registration" ]; do :; done
     end_ms+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }')")
+    wait "$player" || true
+    exit_ms+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }')")
   fi
   finish_dxplay "stop $i"
 done
 echo "dxplay stop until it returned, median of $runs: $(printf '%s\n' "${stop_ms[@]}" | median) ms"
 echo "stop signal until the run ended, median of $runs: $(printf '%s\n' "${end_ms[@]}" | median) ms (goal <= 20)"
+echo "stop signal until the process exited (devices gone), median of $runs: $(printf '%s\n' "${exit_ms[@]}" | median) ms"
+
+# CPU during a DELAY: the run's user and system time over 2 s of its wait.
+ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+make_script "$work/sleep.dxs" "" "DELAY 100000"
+cpu=()
+for (( i = 0; i < runs; i++ )); do
+  start_player run "$work/sleep.dxs" --quiet
+  wait_for 10 registered || fail "the run did not start"
+  sleep 0.5  # past the devices' settle time
+  before=$(ticks_of "$player")
+  sleep 2
+  after=$(ticks_of "$player")
+  cpu+=("$(awk -v t=$(( after - before )) -v hz="$hz" 'BEGIN { printf "%.2f\n", t * 100 / (2 * hz) }')")
+  kill -INT "$player"
+  finish_dxplay "delay $i"
+done
+echo "CPU during DELAY, median of $runs (2 s each, ${hz} ticks/s): $(printf '%s\n' "${cpu[@]}" | median) % (goal ~0)"
+
+# GETCOLOR reaction: a poll loop on a point of foot, whose background foot
+# repaints when told through a fifo; from the telling until the loop has
+# ended (the run's registration is gone), in ms and in frames of 60 Hz
+# (foot's own repaint included).
+if command -v foot >/dev/null; then
+  mkfifo -m 666 "$work/paint"
+  make_script "$work/react.dxs" "L1=640,360" "LONG before" "LONG now" "GETCOLOR before 1" \
+    REPEAT "GETCOLOR now 1" "UNTILNE before now" ENDSCRIPT
+  react_ms=()
+  colours=(FF0000 00FF00 0000FF 808000 008080 800080 FFFFFF)
+  swaymsg_ 'for_window [app_id="dxreact"] fullscreen enable'
+  start "$work/foot.log" "${as_user[@]}" env HOME="$work" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1 \
+    foot --app-id=dxreact sh -c 'while read c < "$1"; do printf "\033]11;#%s\033\\" "$c"; done' sh "$work/paint"
+  sleep 1
+  for (( i = 0; i < runs; i++ )); do
+    start_player run "$work/react.dxs" --quiet
+    wait_for 10 registered || fail "the run did not start"
+    sleep 0.7  # past the devices' settle time: the loop is polling
+    registration=$(ls "$runtime"/dxplay/run-* | head -1)
+    start=$EPOCHREALTIME
+    echo "${colours[i % ${#colours[@]}]}" >"$work/paint"
+    while [ -e "$registration" ]; do :; done
+    react_ms+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }')")
+    finish_dxplay "reaction $i"
+  done
+  reaction=$(printf '%s\n' "${react_ms[@]}" | median)
+  echo "GETCOLOR saw foot's repaint, median of $runs: $reaction ms, $(awk -v m="$reaction" 'BEGIN { printf "%.1f", m / 16.667 }') frames of 60 Hz"
+fi

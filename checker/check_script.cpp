@@ -10,9 +10,12 @@
 #include "engine/current_point.h"
 #include "base/script_error.h"
 #include "base/format_hex.h"
+#include "texts/checker_texts.h"
 
 namespace dx::check {
 namespace {
+
+namespace txt = checker_texts;
 
 constexpr uint32_t kButtonId = 0x100;  // above every key code
 
@@ -43,7 +46,7 @@ class Checker {
     if (!document_.code.empty() && !saw_endscript_) {
       findings_.Add(
           static_cast<int>(document_.code.size()), 1, Rule::NoEndScript,
-          "no " + Name(Command::EndScript) + " line: after its last line the script starts over until it is stopped");
+          txt::NoEndScript(Name(Command::EndScript)));
     }
     return std::move(findings_).Sorted();
   }
@@ -73,9 +76,10 @@ class Checker {
     const std::string_view word = FirstWordIfText(line, *command);
     if (!word.empty()) {
       findings_.At(line, line.stripped, Rule::CommentReadAsCommand,
-                   "starts with '" + std::string(word) + "', so it is read as a " + Name(*command) + " command: " +
-                       (findings_.ErrorSince(mark, line.number) ? "the run stops on it with an error"
-                                                                : EffectOf(line, *command)),
+                   txt::CommentReadAsCommand(word, Name(*command),
+                                             findings_.ErrorSince(mark, line.number)
+                                                 ? std::string(txt::kRunStopsWithError)
+                                                 : EffectOf(line, *command)),
                    CommentOut(line));
     }
   }
@@ -86,14 +90,14 @@ class Checker {
 
   static std::string MouseEffect(const CodeLine& line) {
     const MouseOperands operands = ReadMouseOperands(line.stripped);
-    if (operands.action == kMoveAction) return "it moves the mouse";
-    if (operands.button != nullptr && IsButtonAction(operands.button_action)) return "it uses a mouse button";
-    return "it sends the last mouse event again";
+    if (operands.action == kMoveAction) return std::string(txt::kEffectMove);
+    if (operands.button != nullptr && IsButtonAction(operands.button_action)) return std::string(txt::kEffectButton);
+    return std::string(txt::kEffectLastMouseEvent);
   }
-  static std::string OpensBlock(Command block) { return "it opens a " + Name(block) + " block"; }
-  static std::string ClosesBlock(Command block) { return "it closes a " + Name(block) + " block"; }
+  static std::string OpensBlock(Command block) { return txt::OpensBlock(Name(block)); }
+  static std::string ClosesBlock(Command block) { return txt::ClosesBlock(Name(block)); }
   static std::string LongEffect(const CodeLine& line) {
-    return "it declares a variable named '" + std::string(TextAfterKeyword(line.stripped, Command::Long)) + "'";
+    return txt::DeclaresVariable(TextAfterKeyword(line.stripped, Command::Long));
   }
 
   void EndScript(const CodeLine& line) {
@@ -112,10 +116,7 @@ class Checker {
     if (use == PointUse::Set) walk_.point_set = true;
     if (use == PointUse::Unchanged && !walk_.point_set) {
       findings_.At(line, ReadLocationOperand(location).slot, Rule::SlotBeforeMove,
-                   "slot " + std::string(location) +
-                       " is no location slot (1.." + std::to_string(kLocationSlotCount) +
-                       "), so the current point is used, and no earlier line has set it",
-                   "use a slot from 1 to " + std::to_string(kLocationSlotCount) + " or coordinates such as '.640.480'");
+                   txt::NoLocationSlotBeforeMove(location, kLocationSlotCount), txt::UseLocationSlot(kLocationSlotCount));
     }
   }
 
@@ -128,7 +129,7 @@ class Checker {
       return;
     }
     const uint32_t id = kButtonId + operands.button->down;
-    const std::string what = std::string("the mouse button ") + operands.button->letter;
+    const std::string what = txt::MouseButtonName(operands.button->letter);
     if (operands.button_action == kDownAction) walk_.Press(line, id, what);
     if (operands.button_action == kUpAction || operands.button_action == kClickAction) walk_.Release(id);
   }
@@ -140,7 +141,7 @@ class Checker {
     if (!code) return;
     CheckKeyWords(line, operands, findings_);
     if (KeyEventsOf(operands.rest) == KeyEvents::Down) {
-      walk_.Press(line, *code, "the key $" + FormatHex(*code, 2));
+      walk_.Press(line, *code, txt::KeyName(FormatHex(*code, 2)));
     } else {
       walk_.Release(*code);
     }
@@ -153,7 +154,7 @@ class Checker {
     if (!ms || *ms >= 0) return;
     const std::string_view sign = text.substr(text.find('-'), 1);
     findings_.At(line, text, Rule::NegativeDelay,
-                 "a negative wait waits no time: the run only lets the window work once and goes on",
+                 std::string(txt::kNegativeDelay),
                  *ms == INT32_MIN ? Suggestion() : DidYouMean(line, line.Rewritten(sign, "")));
   }
 
@@ -162,7 +163,7 @@ class Checker {
     const std::optional<int32_t> count = CheckNumber(line, count_text, findings_);
     if (count && *count <= 0) {
       findings_.At(line, count_text, Rule::LoopCountNotPositive,
-                   "a count of " + std::to_string(*count) + " still runs the block once");
+                   txt::LoopCountNotPositive(*count));
     }
     walk_.Open(line, Command::Loop);
   }
@@ -170,14 +171,14 @@ class Checker {
   void GetColor(const CodeLine& line) {
     GetColorOperands operands;
     if (!Readable(line, [&] { operands = ReadGetColorOperands(line.stripped); })) return;
-    const bool declared = walk_.CheckDeclared(line, operands.name, Name(Command::GetColor) + " stores nothing");
+    const bool declared = walk_.CheckDeclared(line, operands.name, txt::StoresNothing(Name(Command::GetColor)));
     Location(line, operands.location);
     if (declared) walk_.ReadFromScreen(operands.name, line.number);
   }
 
   void Until(const CodeLine& line, Command command) {
     const OperandPair names = SplitAtFirstBlank(TextAfterKeyword(line.stripped, command));
-    walk_.CheckDeclared(line, names.first, "it compares as 0");
+    walk_.CheckDeclared(line, names.first, txt::kComparesAsZero);
     if (names.second.empty() && !names.first.empty()) {
       const std::string other(walk_.DeclaredNameBesides(names.first));
       // With no other variable declared, a name to type in would only be
@@ -185,14 +186,12 @@ class Checker {
       const std::string fresh = names.first == "b" ? "c" : "b";
       const std::string completed = std::string(TrimRight(line.raw)) + " " + (other.empty() ? fresh : other);
       findings_.Add(line.number, line.EndColumn(), Rule::MissingSecondName,
-                    Name(command) + " compares two variables, and this line names only '" + std::string(names.first) +
-                        "': the second name is empty and compares as 0",
-                    other.empty() ? Suggestion("declare a second variable with '" + Name(Command::Long) + " " + fresh +
-                                               "' before the " + Name(Command::Repeat) + ", read it with " +
-                                               Name(Command::GetColor) + " and write '" + std::string(TrimLeft(completed)) + "'")
+                    txt::MissingSecondName(Name(command), names.first),
+                    other.empty() ? Suggestion(txt::DeclareSecondName(Name(Command::Long), fresh, Name(Command::Repeat),
+                                                                      Name(Command::GetColor), TrimLeft(completed)))
                                   : DidYouMean(line, completed));
     } else {
-      walk_.CheckDeclared(line, names.second, "it compares as 0");
+      walk_.CheckDeclared(line, names.second, txt::kComparesAsZero);
     }
     const int opened = walk_.Close(line, Command::Repeat);
     if (opened == 0) return;
@@ -200,13 +199,12 @@ class Checker {
     const bool same = names.first == names.second;
     if (same && command == Command::UntilNe) {
       findings_.At(line, line.stripped, Rule::EndlessRepeat,
-                   Name(command) + " compares '" + std::string(names.first) + "' with itself: the block never ends");
+                   txt::ComparesWithItself(Name(command), names.first));
     } else if (!same && !walk_.ReadSince(names.first, opened) && !walk_.ReadSince(names.second, opened)) {
       findings_.At(
           line, line.stripped, Rule::EndlessRepeat,
-          "no " + Name(Command::GetColor) + " inside the block reads '" + std::string(names.first) + "' or '" +
-              std::string(names.second) + "': the condition never changes, so the block ends after one run or never",
-          "read one of them with " + Name(Command::GetColor) + " between " + Name(Command::Repeat) + " and this line");
+          txt::ConditionNeverChanges(Name(Command::GetColor), names.first, names.second),
+          txt::ReadBetween(Name(Command::GetColor), Name(Command::Repeat)));
     }
   }
 
@@ -219,14 +217,14 @@ class Checker {
 
 constexpr std::array<Checker::Row, kCommandTable.size()> Checker::kRows = {{
     {Command::Mouse, &Checker::Mouse, MouseEffect},
-    {Command::Key, &Checker::Key, [](const CodeLine&) -> std::string { return "it sends key events"; }},
-    {Command::EndScript, &Checker::EndScript, [](const CodeLine&) -> std::string { return "it ends the run"; }},
-    {Command::Delay, &Checker::Delay, [](const CodeLine&) -> std::string { return "it waits"; }},
+    {Command::Key, &Checker::Key, [](const CodeLine&) { return std::string(txt::kEffectKey); }},
+    {Command::EndScript, &Checker::EndScript, [](const CodeLine&) { return std::string(txt::kEffectEndScript); }},
+    {Command::Delay, &Checker::Delay, [](const CodeLine&) { return std::string(txt::kEffectDelay); }},
     {Command::Loop, &Checker::Loop, [](const CodeLine&) { return OpensBlock(Command::Loop); }},
     {Command::EndLoop, &Checker::EndLoop, [](const CodeLine&) { return ClosesBlock(Command::Loop); }},
     {Command::Long, &Checker::Long, LongEffect},
-    {Command::Beep, &Checker::Beep, [](const CodeLine&) -> std::string { return "it beeps"; }},
-    {Command::GetColor, &Checker::GetColor, [](const CodeLine&) -> std::string { return "it reads a pixel's colour"; }},
+    {Command::Beep, &Checker::Beep, [](const CodeLine&) { return std::string(txt::kEffectBeep); }},
+    {Command::GetColor, &Checker::GetColor, [](const CodeLine&) { return std::string(txt::kEffectGetColor); }},
     {Command::Repeat, &Checker::Repeat, [](const CodeLine&) { return OpensBlock(Command::Repeat); }},
     {Command::Until, &Checker::UntilEqual, [](const CodeLine&) { return ClosesBlock(Command::Repeat); }},
     {Command::UntilNe, &Checker::UntilDifferent, [](const CodeLine&) { return ClosesBlock(Command::Repeat); }},

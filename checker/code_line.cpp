@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "texts/checker_texts.h"
+
 namespace dx::check {
 
 int CodeLine::ColumnOf(std::string_view part) const {
@@ -25,19 +27,16 @@ std::string CodeLine::Rewritten(std::string_view part, std::string_view replacem
 }
 
 Suggestion DidYouMean(const CodeLine& line, std::string text) {
-  std::string hint = "did you mean '" + text + "'?";
+  std::string hint = checker_texts::DidYouMean(text);
   return {std::move(hint), {line.number, std::move(text)}};
 }
 
 namespace {
 
-// "the blank", "the 2 tabs", "the blank and tab".
 std::string BlanksInWords(std::string_view blanks) {
+  if (blanks.empty()) return {};
   const auto tabs = static_cast<std::size_t>(std::count(blanks.begin(), blanks.end(), '\t'));
-  if (blanks.size() == 1) return tabs == 1 ? "the tab" : "the blank";
-  if (tabs == 0) return "the " + std::to_string(blanks.size()) + " blanks";
-  if (tabs == blanks.size()) return "the " + std::to_string(tabs) + " tabs";
-  return "the blanks and tabs";
+  return checker_texts::BlanksInWords(blanks.size(), tabs);
 }
 
 }  // namespace
@@ -46,18 +45,16 @@ Suggestion DeleteBlanksAround(const CodeLine& line, std::string_view part) {
   const std::string_view trimmed = TrimRight(TrimLeft(part));
   const std::size_t before = static_cast<std::size_t>(trimmed.data() - part.data());
   const std::size_t after = part.size() - before - trimmed.size();
-  std::string what;
-  if (before > 0) what = BlanksInWords(part.substr(0, before)) + " before";
-  if (after > 0) what += (what.empty() ? "" : " and ") + BlanksInWords(part.substr(before + trimmed.size())) + " after";
   Suggestion s = DidYouMean(line, line.Rewritten(part, trimmed));
-  s.text = "delete " + what + " '" + std::string(trimmed) + "': " + s.text;
+  s.text = checker_texts::DeleteBlanks(BlanksInWords(part.substr(0, before)),
+                                       BlanksInWords(part.substr(before + trimmed.size(), after)), trimmed, s.text);
   return s;
 }
 
 Suggestion CommentOut(const CodeLine& line) {
   Suggestion s = DidYouMean(line, std::string(line.raw.substr(0, static_cast<std::size_t>(line.leading))) + "; " +
                                       std::string(line.stripped));
-  s.text = "a line that starts with ';' is always a comment: " + s.text;
+  s.text = checker_texts::CommentHint(s.text);
   return s;
 }
 

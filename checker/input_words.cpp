@@ -6,9 +6,12 @@
 
 #include "engine/command_table.h"
 #include "engine/keyword_rule.h"
+#include "texts/checker_texts.h"
 
 namespace dx::check {
 namespace {
+
+namespace txt = checker_texts;
 
 constexpr std::string_view kMouseWords[] = {"LEFT", "RIGHT", "MIDDLE", "BUTTON",  "CLICK", "CLICKS", "DOUBLECLICK",
                                             "DOUBLE", "DOWN", "UP",    "PRESS", "RELEASE", "MOVE", "MOVETO", "GOTO"};
@@ -65,32 +68,20 @@ Suggestion MouseWordsHint(const CodeLine& line) {
                       : Mentions(tokens, "UP") || Mentions(tokens, "RELEASE") ? kUpAction
                                                                               : kClickAction;
   Suggestion hint = DidYouMean(line, prefix + " " + button + action);
-  if (Mentions(tokens, "DOUBLE")) hint.text += " (a double click is that line twice)";
+  if (Mentions(tokens, "DOUBLE")) hint.text += txt::kDoubleClickNote;
   return hint;
-}
-
-// "A, B and C".
-std::string Enumerated(std::string_view letters) {
-  std::string out;
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (i > 0) out += i + 1 == letters.size() ? " and " : ", ";
-    out += letters[i];
-  }
-  return out;
 }
 
 std::string ButtonLetters() {
   std::string letters;
   for (const MouseButton& b : kMouseButtons) letters += b.letter;
-  return Enumerated(letters);
+  return txt::Enumerated(letters);
 }
 
-std::string ButtonActionLetters() { return Enumerated(std::string_view(kButtonActions, std::size(kButtonActions))); }
+std::string ButtonActionLetters() { return txt::Enumerated(std::string_view(kButtonActions, std::size(kButtonActions))); }
 
 std::string KeyEventsInWords(KeyEvents events) {
-  static constexpr const char* kWhat[] = {"the key goes down and up", "the key only goes up",
-                                          "the key only goes down"};
-  return kWhat[static_cast<int>(events)];
+  return std::string(txt::kKeyEventsInWords[static_cast<int>(events)]);
 }
 
 // "KEY $41PRESS": the character behind the code is skipped unseen, and
@@ -103,9 +94,7 @@ bool CheckGluedWord(const CodeLine& line, const KeyOperands& operands, Findings&
   const KeyEvents read = KeyEventsOf(operands.rest);
   if (read == KeyEventsOf(word)) return false;
   findings.At(line, word, Rule::GluedKeyWord,
-              "the run skips the '" + std::string(1, line.stripped[skipped]) +
-                  "' right behind the key code and reads '" + std::string(operands.rest) + "', so " +
-                  KeyEventsInWords(read),
+              txt::GluedKeyWord(line.stripped[skipped], operands.rest, KeyEventsInWords(read)),
               DidYouMean(line, line.Rewritten(line.stripped.substr(skipped, 0), " ")));
   return true;
 }
@@ -120,8 +109,7 @@ void CheckWordInside(const CodeLine& line, const KeyOperands& operands, Findings
   const std::size_t end = at + found.size();
   if ((at == 0 || IsBlank(upper[at - 1])) && (end == upper.size() || IsBlank(upper[end]))) return;
   findings.At(line, operands.rest, Rule::KeyWordInside,
-              "the run finds '" + std::string(found) + "' inside '" + std::string(TrimRight(operands.rest)) +
-                  "', so " + KeyEventsInWords(read),
+              txt::KeyWordInside(found, TrimRight(operands.rest), KeyEventsInWords(read)),
               DidYouMean(line, line.Rewritten(operands.rest, found)));
 }
 
@@ -137,11 +125,8 @@ bool CheckCombination(const CodeLine& line, const KeyOperands& operands, Finding
   const std::string keyword = Name(Command::Key);
   const std::string lead(line.raw.substr(0, static_cast<std::size_t>(line.leading)));
   findings.At(line, line.stripped.substr(code_end), Rule::KeyCombination,
-              "'+' joins no keys: the run skips it and sends only the key " + first + ", and " +
-                  KeyEventsInWords(KeyEventsOf(operands.rest)),
-              "hold the first key down, press the other, let the first go, one line each: '" + lead + keyword + " " +
-                  first + "', '" + lead + keyword + " " + std::string(second.empty() ? "$41" : second) + " PRESS', '" +
-                  lead + keyword + " " + first + " UP'");
+              txt::KeyCombination(first, KeyEventsInWords(KeyEventsOf(operands.rest))),
+              txt::OneKeyALine(lead, keyword, first, second));
   return true;
 }
 
@@ -156,13 +141,10 @@ void CheckMouseAction(const CodeLine& line, const MouseOperands& operands, Findi
   const bool after_button = operands.button != nullptr;
   const std::string_view letter =
       line.stripped.substr(IndexOf(after_button ? kButtonActionColumn : kMouseActionColumn), 1);
-  std::string read = after_button ? "after the button " + std::string(1, operands.button->letter) +
-                                        " the run reads '" + std::string(letter) + "', which is none of " + ButtonActionLetters()
-                                  : "the run reads '" + std::string(letter) +
-                                        "' as the mouse action, which is none of " + std::string(1, kMoveAction) + " (" +
-                                        std::string(kMoveWord) + "), " + ButtonLetters();
-  findings.At(line, letter, Rule::UnknownMouseAction,
-              std::move(read) + ", so the line sends the last mouse event again", MouseWordsHint(line));
+  const std::string read = after_button
+                               ? txt::UnknownButtonAction(operands.button->letter, letter, ButtonActionLetters())
+                               : txt::UnknownMouseAction(letter, kMoveAction, kMoveWord, ButtonLetters());
+  findings.At(line, letter, Rule::UnknownMouseAction, txt::SendsLastMouseEvent(read), MouseWordsHint(line));
 }
 
 

@@ -6,9 +6,12 @@
 #include "base/integer_rule.h"
 #include "checker/input_words.h"
 #include "engine/command_table.h"
+#include "texts/checker_texts.h"
 
 namespace dx::check {
 namespace {
+
+namespace txt = checker_texts;
 
 using Shape = OperandShape;
 
@@ -79,7 +82,7 @@ bool CheckMissingBlank(const CodeLine& line, const std::string& upper, Findings&
         rest.empty() || rest[0] == '\t' || (entry.operands == Shape::Number && LooksLikeNumber(rest));
     if (!looks_meant) continue;
     findings.At(line, line.stripped, Rule::MissingBlank,
-                "'" + std::string(name) + "' is no command without the blank behind it; the line does nothing",
+                txt::MissingBlank(name),
                 DidYouMean(line, Suggested(line, entry.command, TrimLeft(rest))));
     return true;
   }
@@ -112,7 +115,7 @@ bool CheckSplitKeyword(const CodeLine& line, const Words& words, Findings& findi
     const std::string_view after = TrimLeft(words.rest.substr(words.second.size()));
     if (joined != name || !FitsShape(entry.operands, after)) continue;
     findings.At(line, line.stripped, Rule::SplitKeyword,
-                "'" + std::string(name) + "' split by a blank is no command; the line does nothing",
+                txt::SplitKeyword(name),
                 DidYouMean(line, Suggested(line, entry.command, after)));
     return true;
   }
@@ -132,7 +135,7 @@ bool CheckMisspelt(const CodeLine& line, const Words& words, Findings& findings)
     if (!FitsShape(entry.operands, words.rest)) continue;
     if (name.size() < 4 && (words.rest.empty() || (words.rest[0] != '$' && words.rest[0] != '#'))) continue;
     findings.At(line, line.stripped, Rule::MisspeltKeyword,
-                "'" + std::string(words.first) + "' is no keyword; the line does nothing",
+                txt::MisspeltKeyword(words.first),
                 DidYouMean(line, Suggested(line, entry.command, words.rest)));
     return true;
   }
@@ -154,9 +157,8 @@ constexpr ForeignRow kForeignWords[] = {
 };
 
 std::string ForeignHint(Command command) {
-  if (command == Command::Delay) return "a wait is " + Name(Command::Delay) + " and the milliseconds";
-  return "a " + Name(Command::Repeat) + " block ends with " + Name(Command::Until) +
-         " and two variables (until they are equal) or " + Name(Command::UntilNe) + " (until they differ)";
+  if (command == Command::Delay) return txt::ForeignWait(Name(Command::Delay));
+  return txt::ForeignBlockEnd(Name(Command::Repeat), Name(Command::Until), Name(Command::UntilNe));
 }
 
 // "WAIT 500", "SLEEP 1000", "ENDREPEAT".
@@ -165,11 +167,10 @@ bool CheckForeign(const CodeLine& line, const Words& words, UntilNames names, Fi
   for (const ForeignRow& row : kForeignWords) {
     if (word != row.word || !FitsShape(row.shape, words.rest)) continue;
     const bool named = !names.first.empty() && !names.second.empty();
-    const std::string until = named ? std::string(names.first) + " " + std::string(names.second) : "a b";
+    const std::string until = named ? std::string(names.first) + " " + std::string(names.second) : std::string(txt::kExampleNames);
     const std::string_view operands = row.command == Command::UntilNe ? std::string_view(until) : words.rest;
     findings.At(line, line.stripped, Rule::ForeignKeyword,
-                "'" + std::string(words.first) + "' is no keyword, so the line does nothing; " +
-                    ForeignHint(row.command),
+                txt::ForeignKeyword(words.first, ForeignHint(row.command)),
                 DidYouMean(line, Suggested(line, row.command, operands)));
     return true;
   }

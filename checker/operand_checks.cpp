@@ -7,9 +7,12 @@
 #include "base/integer_rule.h"
 #include "base/script_error.h"
 #include "base/format_hex.h"
+#include "texts/checker_texts.h"
 
 namespace dx::check {
 namespace {
+
+namespace txt = checker_texts;
 
 std::string RunMessage(std::string_view text) { return WithFullStop(InvalidIntegerMessage(text)).Bytes(); }
 
@@ -21,7 +24,7 @@ Suggestion BlankHint(const CodeLine& line, std::string_view text) {
   const std::vector<std::string_view> words = Tokens(text);
   if (words.size() < 2 || !TryStrToInt(words[0])) return {};
   Suggestion hint = DidYouMean(line, line.Rewritten(text, words[0]));
-  hint.text = "nothing may follow the number: " + hint.text;
+  hint.text = txt::NothingAfterNumber(hint.text);
   return hint;
 }
 
@@ -42,13 +45,7 @@ void CheckOnScreen(const CodeLine& line, std::string_view part, int32_t x, int32
                    Findings& findings) {
   if (OnScreen(x, y, screen)) return;
   findings.At(line, part, Rule::OffScreen,
-              "the point " + std::to_string(x) + "," + std::to_string(y) + " lies outside the " +
-                  std::to_string(screen.width) + "x" + std::to_string(screen.height) + " screen");
-}
-
-std::string SlotHint(std::string_view kind, int32_t slot, std::string_view field, std::string_view text) {
-  std::string hint = std::string(kind) + " slot " + std::to_string(slot) + std::string(field);
-  return text.empty() ? hint + " is empty" : hint + " holds '" + std::string(text) + "'";
+              txt::OffScreen(x, y, screen.width, screen.height));
 }
 
 PointUse CheckLocationSlot(const CodeLine& line, std::string_view slot_text, const ScriptDocument& document,
@@ -68,7 +65,7 @@ PointUse CheckLocationSlot(const CodeLine& line, std::string_view slot_text, con
   if (!x || !y) {
     const std::string_view bad = !x ? location.x : location.y;
     findings.At(line, slot_text, Rule::InvalidSlotValue, RunMessage(bad),
-                SlotHint("location", *slot, !x ? " x" : " y", bad));
+                txt::SlotHolds(txt::kLocationSlotKind, *slot, !x ? txt::kXField : txt::kYField, bad));
     return PointUse::Failed;
   }
   CheckOnScreen(line, slot_text, *x, *y, screen, findings);
@@ -89,8 +86,7 @@ void CheckSlotSign(const CodeLine& line, const KeyOperands& operands, uint8_t co
     hint = DidYouMean(line, line.Rewritten(sign, std::string(1, kLiteralCodeMark)));
   }
   findings.At(line, marked, Rule::NoSuchKeySlot,
-              "'" + std::string(marked) + "' names no key slot (there are " + std::to_string(kKeySlotCount) + "), so the run sends " +
-                  std::to_string(code) + " itself as the key code, that is $" + FormatHex(code, 2),
+              txt::NoSuchKeySlot(marked, kKeySlotCount, code, FormatHex(code, 2)),
               hint);
 }
 
@@ -114,10 +110,7 @@ void CheckDecimalCode(const CodeLine& line, const KeyOperands& operands, uint8_t
   const char key = HexReadingKey(operands.code_text);
   if (!PlainSlot(line) || key == 0) return;
   findings.At(line, operands.code_text, Rule::DecimalKeyCode,
-              "'" + std::string(operands.code_text) + "' is no key slot (there are " + std::to_string(kKeySlotCount) + "), so the run sends " +
-                  std::to_string(code) + " itself as the key code, in decimal: that is $" + FormatHex(code, 2) +
-                  ", not the key " + std::string(1, key) + ", whose code $" + std::string(operands.code_text) +
-                  " is hexadecimal",
+              txt::DecimalKeyCode(operands.code_text, kKeySlotCount, code, FormatHex(code, 2), key),
               DidYouMean(line, line.Rewritten(operands.code_text, "$" + std::string(operands.code_text))));
 }
 
@@ -166,12 +159,12 @@ std::optional<uint8_t> CheckKeyCode(const CodeLine& line, const KeyOperands& ope
   const std::string code_text = KeySlotCodeText(slot_text);
   const std::optional<int32_t> code = TryStrToInt(code_text);
   if (!code) {
-    Suggestion hint = SlotHint("key", number, "", slot_text);
+    Suggestion hint = txt::SlotHolds(txt::kKeySlotKind, number, "", slot_text);
     // "KEY 30 PRESS" for the digit 0: slots 30 to 39 are also digit codes.
     if (const char key = HexReadingKey(operands.code_text); key != 0 && PlainSlot(line)) {
       const std::string said = hint.text;
       hint = DidYouMean(line, line.Rewritten(operands.code_text, "$" + std::string(operands.code_text)));
-      hint.text = said + "; the key " + std::string(1, key) + " is $" + std::string(operands.code_text) + ": " + hint.text;
+      hint.text = txt::SlotKeyIsHex(said, key, operands.code_text, hint.text);
     }
     findings.At(line, operands.code_text, Rule::InvalidSlotValue, RunMessage(code_text), std::move(hint));
     return std::nullopt;

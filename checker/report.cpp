@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "texts/checker_texts.h"
+
 namespace dx::check {
 namespace {
-
-std::string Plural(int count, std::string_view word) {
-  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
-}
 
 // Script texts are bytes of the ANSI code page: a byte above 127 is written
 // as the code point of the same number, so the output is always valid JSON.
@@ -52,7 +50,7 @@ void PrintText(std::ostream& out, std::string_view file, const std::vector<Diagn
     if (!d.suggestion.empty()) out << "  " << d.suggestion << '\n';
   }
   const Counts counts = CountOf(diagnostics);
-  out << Plural(counts.errors, "error") << ", " << Plural(counts.warnings, "warning") << '\n';
+  out << checker_texts::ReportCounts(counts.errors, counts.warnings) << '\n';
 }
 
 void PrintJson(std::ostream& out, std::string_view file, const std::vector<Diagnostic>& diagnostics) {

@@ -1,14 +1,16 @@
 #include "checker/rules.h"
 
+#include "texts/checker_texts.h"
+
 namespace dx::check {
 
 std::string_view SeverityName(Severity severity) {
   switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "note";
+    case Severity::Error: return checker_texts::kSeverityError;
+    case Severity::Warning: return checker_texts::kSeverityWarning;
+    case Severity::Note: return checker_texts::kSeverityNote;
   }
-  return "?";
+  return checker_texts::kSeverityUnknown;
 }
 
 }  // namespace dx::check

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "texts/program_texts.h"
+#include "texts/checker_texts.h"
 #include "engine/keyword_rule.h"
 #include "base/script_error.h"
 
 namespace dx::check {
 namespace {
+
+namespace txt = checker_texts;
 
 Command CloserOf(Command opener) { return opener == Command::Loop ? Command::EndLoop : Command::Until; }
 
@@ -40,18 +43,15 @@ int ScriptWalk::Close(const CodeLine& line, Command opener) {
   if (index + 1 != blocks_.size()) {
     const Block& inner = blocks_.back();
     findings_.At(line, line.stripped, Rule::CrossedBlocks,
-                 "this closes the " + Name(opener) + " of " + LineName(block.line) + " while the " +
-                     Name(inner.opener) + " of " + LineName(inner.line) +
-                     " is still open; the highlight goes out of step with the run",
-                 "close the " + Name(inner.opener) + " block first");
+                 txt::CrossedBlocks(Name(opener), LineName(block.line), Name(inner.opener), LineName(inner.line)),
+                 txt::CloseInnerFirst(Name(inner.opener)));
   }
   block.closed = true;
   if (block.endscript != 0) {
     findings_.At(line, line.stripped, Rule::ClosedAfterEndScript,
-                 "this closes the " + Name(opener) + " block of " + LineName(block.line) + " after the " +
-                     Name(Command::EndScript) + " on " + LineName(block.endscript) +
-                     ", which ends the run in the block's first pass, so the block never repeats",
-                 "move the " + Name(Command::EndScript) + " line below this one");
+                 txt::ClosedAfterEndScript(Name(opener), LineName(block.line), Name(Command::EndScript),
+                                           LineName(block.endscript)),
+                 txt::MoveEndScriptBelow(Name(Command::EndScript)));
   }
   DropClosedTop();
   return block.line;
@@ -96,15 +96,13 @@ std::string_view ScriptWalk::NearName(std::string_view name) const {
 }
 
 void ScriptWalk::ReportSimilar(const CodeLine& line, std::string_view name, const Declared& similar) {
-  std::string message = "'" + std::string(name) + "' is not declared; names are compared byte for byte, and " +
-                        Name(Command::Long) + " declared '" + similar.name + "'";
+  std::string message = txt::DeclaredOtherwise(name, Name(Command::Long), similar.name);
   Suggestion hint;
   if (!similar.line_without_end_blanks.empty() && TrimRight(similar.name) == name) {
     // A name that ends in a blank cannot be written where a blank ends the
     // name: the declaration is what to change.
-    message += " with a blank at its end on " + LineName(similar.line);
-    hint = Suggestion("delete the blank at the end of " + LineName(similar.line) + ", so that it reads '" +
-                          similar.line_without_end_blanks + "'",
+    message += txt::WithEndBlankOn(LineName(similar.line));
+    hint = Suggestion(txt::DeleteEndBlank(LineName(similar.line), similar.line_without_end_blanks),
                       {similar.line, similar.line_without_end_blanks});
   } else if (TrimRight(name) == similar.name) {
     hint = DeleteBlanksAround(line, name);
@@ -123,7 +121,7 @@ bool ScriptWalk::CheckDeclared(const CodeLine& line, std::string_view name, std:
   const std::string_view near = NearName(name);
   findings_.At(
       line, name, Rule::UndeclaredVariable,
-      "no earlier " + Name(Command::Long) + " declares '" + std::string(name) + "'; " + std::string(consequence),
+      txt::Undeclared(Name(Command::Long), name, consequence),
       near.empty() ? Suggestion() : DidYouMean(line, line.Rewritten(name, near)));
   return false;
 }
@@ -150,27 +148,25 @@ void ScriptWalk::Finish(int last_line) {
   for (const Block& block : blocks_) {
     if (block.closed) continue;
     const std::string closer =
-        Name(CloserOf(block.opener)) + (block.opener == Command::Repeat ? " (or " + Name(Command::UntilNe) + ")" : "");
+        Name(CloserOf(block.opener)) + (block.opener == Command::Repeat ? txt::OrCloser(Name(Command::UntilNe)) : "");
     // Its end belongs where the block's lines end: before the ENDSCRIPT
     // that would otherwise end the run inside it, else at the latest
     // behind the script's last line.
     const std::string where = block.endscript != 0
-                                  ? "above the " + Name(Command::EndScript) + " on " + LineName(block.endscript)
-                                  : "behind the block's last line (at the latest behind " + LineName(last_line) + ")";
+                                  ? txt::AboveEndScript(Name(Command::EndScript), LineName(block.endscript))
+                                  : txt::BehindLastLine(LineName(last_line));
     findings_.Add(block.line, block.column, Rule::UnclosedBlock,
-                  "this " + Name(block.opener) + " block is still open at the end of the script",
-                  "close it with " + closer + " " + where);
+                  txt::UnclosedBlock(Name(block.opener)), txt::CloseWith(closer, where));
     if (block.endscript != 0 && block.endscript != endscript_told) {
       endscript_told = block.endscript;
       findings_.Add(block.endscript, block.endscript_column, Rule::EndScriptInBlock,
-                    Name(Command::EndScript) + " stands inside the " + Name(block.opener) + " block of " +
-                        LineName(block.line) + ", which no " + Name(CloserOf(block.opener)) +
-                        " closes: the run ends in the block's first pass");
+                    txt::EndScriptInBlock(Name(Command::EndScript), Name(block.opener), LineName(block.line),
+                                          Name(CloserOf(block.opener))));
     }
   }
   for (const auto& [id, held] : held_) {
     findings_.Add(held.line, held.column, Rule::HeldAtEnd,
-                  held.what + " is pressed down here and not released before the end of the script");
+                  txt::HeldAtEnd(held.what));
   }
 }
 

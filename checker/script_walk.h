@@ -13,6 +13,7 @@
 
 #include "checker/code_line.h"
 #include "engine/command_table.h"
+#include "texts/checker_texts.h"
 
 namespace dx::check {
 
@@ -20,7 +21,7 @@ class ScriptWalk {
  public:
   // Messages name a line by the host's number: code line 1 is first_line.
   ScriptWalk(Findings& findings, int first_line) : findings_(findings), first_line_(first_line) {}
-  std::string LineName(int line) const { return "line " + std::to_string(line - 1 + first_line_); }
+  std::string LineName(int line) const { return checker_texts::LineName(line - 1 + first_line_); }
 
   void Open(const CodeLine& line, Command opener);
   // Closes the innermost open block of the opener's kind; returns the line

@@ -33,6 +33,7 @@ BackendChoice ChooseBackend(std::optional<Backend> requested, const SessionFacts
   if (requested) return {*requested, t::kAskedFor};
   if (!facts.wayland_display) return {Backend::X11, t::kNoWayland};
   if (facts.wlroots_input) return {Backend::Wlroots, t::kWlrootsOffered};
+  if (facts.portal) return {Backend::Portal, t::kPortalOffered};
   return {Backend::X11, t::kWlrootsNotOffered};
 }
 

@@ -1,6 +1,7 @@
 // Which way in a dxplay run takes to the desktop: the one --backend names,
 // else the session's: a Wayland session whose compositor offers the wlroots
-// virtual input plays there, any other plays on X11.
+// virtual input plays there, one whose session bus has the desktop portal
+// plays through it (GNOME, KDE), any other plays on X11.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ std::string_view BackendName(Backend backend);
 struct SessionFacts {
   bool wayland_display = false;  // WAYLAND_DISPLAY is set
   bool wlroots_input = false;    // its compositor offers the virtual pointer and keyboard
+  bool portal = false;           // the session bus has the desktop portal
 };
 
 struct BackendChoice {

@@ -130,7 +130,9 @@ std::optional<bool> ReadSessionOption(const Word& w, DxplayOptions& o, Reader& r
   const bool output = w.name == "--output";
   if (w.name != "--backend" && !output) return std::nullopt;
   using C = DxplayOptions::Command;
-  if (output && o.command != C::Run && o.command != C::Doctor) return Bad(r, t::UnknownWord(w.name));
+  if (output && o.command != C::Run && o.command != C::Capture && o.command != C::Doctor) {
+    return Bad(r, t::UnknownWord(w.name));
+  }
   const auto value = r.Value(w.name);
   if (!value) return false;
   if (output) {

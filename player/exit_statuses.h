@@ -14,6 +14,7 @@ inline constexpr int kExitStopped = 5;         // the stop key ended the run
 inline constexpr int kExitNoFocus = 6;         // the target did not take the focus: nothing was played
 inline constexpr int kExitTargetClosed = 7;    // the target window closed or was unmapped during the run
 inline constexpr int kExitCancelled = 8;       // Escape cancelled a capture or a pick: nothing written or played
+inline constexpr int kExitNotPermitted = 9;     // the desktop did not give the permission to control it: nothing played
 inline constexpr int kExitUsage = 64;          // a wrong command line
 
 inline constexpr int kDxplayExitStatuses[] = {
@@ -26,6 +27,7 @@ inline constexpr int kDxplayExitStatuses[] = {
     kExitNoFocus,
     kExitTargetClosed,
     kExitCancelled,
+    kExitNotPermitted,
     kExitUsage,
 };
 // Besides these, a stop signal ends the process with ExitStatusOfSignal

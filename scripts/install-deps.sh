@@ -26,9 +26,15 @@ packages=(
   # selection and clipboard read back from them.
   mousepad featherpad galculator xsel
   # dxplay's wlroots backend and its tests: the Wayland client library, the
-  # protocol scanner and files, XKB; a headless sway with its witnesses.
-  libwayland-dev libwayland-bin libxkbcommon-dev wayland-protocols
+  # protocol scanner and files, XKB with its registry of layouts; a headless
+  # sway with its witnesses.
+  libwayland-dev libwayland-bin libxkbcommon-dev libxkbregistry-dev wayland-protocols
   sway wev foot grim swaybg
+  # dxplay's portal backend (GIO, PipeWire) and its tests: the real portal
+  # frontend on a private session bus with a backend of the tests' own
+  # (Python, GDBus), a PipeWire node of a known colour made by GStreamer.
+  libglib2.0-dev libglib2.0-bin libpipewire-0.3-dev xdg-desktop-portal pipewire pipewire-bin wireplumber dbus
+  python3-gi gir1.2-glib-2.0 gir1.2-gstreamer-1.0 gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
 )
 
 sudo_if_needed() {

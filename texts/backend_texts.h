@@ -11,12 +11,12 @@ inline constexpr std::string_view kAskedFor = "asked for with --backend";
 inline constexpr std::string_view kWlrootsOffered =
     "WAYLAND_DISPLAY is set and the compositor offers the wlroots virtual pointer and keyboard";
 inline constexpr std::string_view kWlrootsNotOffered =
-    "WAYLAND_DISPLAY is set, but the compositor offers no wlroots virtual pointer and keyboard: "
-    "X11 windows only, through Xwayland";
+    "WAYLAND_DISPLAY is set, but the compositor offers no wlroots virtual pointer and keyboard and the "
+    "session bus no desktop portal: X11 windows only, through Xwayland";
 inline constexpr std::string_view kNoWayland = "WAYLAND_DISPLAY is not set";
-inline constexpr std::string_view kPortalRefused =
-    "the portal backend (GNOME, KDE) is not available yet: on a wlroots compositor use --backend wlroots; "
-    "elsewhere --backend x11 plays X11 windows through Xwayland";
+inline constexpr std::string_view kPortalOffered =
+    "WAYLAND_DISPLAY is set, the compositor offers no wlroots virtual input, and the session bus has the "
+    "desktop portal";
 inline std::string UnknownBackend(std::string_view word) {
   return "unknown backend '" + std::string(word) + "': x11, wlroots or portal";
 }
@@ -53,12 +53,12 @@ inline constexpr std::string_view kNoDisplayLine = "no display: neither WAYLAND_
 inline constexpr std::string_view kNoWindowsHere =
     "the compositor offers no foreign-toplevel management, so dxplay cannot list or raise windows here: "
     "bring the window to the front yourself and run without --window, --window-name or --pick";
-inline constexpr std::string_view kPickRefused =
-    "--pick needs a click that dxplay cannot take from a Wayland compositor yet: "
-    "find the window with dxplay windows and name it with --window or --window-name";
-inline constexpr std::string_view kCaptureRefused =
-    "capture cannot take a click or a key from a Wayland compositor yet: "
-    "run it with --backend x11 in an X11 session, or write the slot into the script by hand";
+inline constexpr std::string_view kNoOverlayHere =
+    "the compositor offers no layer shell (wlr-layer-shell-unstable-v1), so dxplay cannot take a click here: "
+    "write the location into the script by hand, and name a window with --window or --window-name";
+inline constexpr std::string_view kPickUnknown =
+    "no window took the focus under the click, so dxplay cannot tell which one it was (focus does not follow "
+    "the mouse on this compositor): name the window with --window or --window-name";
 inline constexpr std::string_view kStopKeyOption =
     "--stop-key is not grabbed on Wayland, where no client may grab a key: "
     "bind dxplay stop in the compositor (sway: bindsym Ctrl+Alt+Shift+F12 exec dxplay stop); Ctrl+C works too";

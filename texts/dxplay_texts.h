@@ -19,7 +19,7 @@ inline constexpr std::string_view kNoWindowTitle = "no window";
 inline constexpr std::string_view kUsage =
     "usage: dxplay run SCRIPT.dxs [--window ENTRY | --window-name TEXT | --pick] [--stop-key COMBO]\n"
     "                  [--play-unfocused] [--quiet] [--backend x11|wlroots|portal] [--output NAME]\n"
-    "       dxplay capture SCRIPT.dxs --location N | --key N [--backend ...]\n"
+    "       dxplay capture SCRIPT.dxs --location N | --key N [--backend ...] [--output NAME]\n"
     "       dxplay record SCRIPT.dxs [--stop-key COMBO] [--slots] [--no-delays] [--append]\n"
     "       dxplay windows [--backend ...]\n"
     "       dxplay doctor [--backend ...] [--output NAME]\n"

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "base/format_hex.h"
+#include "texts/control_texts.h"
 #include "texts/key_combination.h"
 #include "texts/program_texts.h"
 
 namespace dx::layout {
 namespace {
+
+using namespace control_texts;
 
 // Sizes at the start size 300 x 330 with the classic frame (4-pixel sizing
 // border, 19-pixel caption): client 292 x 303, notebook 292 x 284 above the
@@ -49,7 +52,7 @@ void AddFrame(Builder& b) {
          .top = kNotebookHeight, .width = kClientWidth, .height = kStatusBarHeight, .flags = kAlignBottom});
   b.Add({.id = IdBGO, .name = "BGO", .kind = Kind::PushButton, .parent = Parent::MainWindow,
          .left = GoButtonLeftFor(kMainStartWidth), .top = 2, .width = kGoWidth, .height = 17,
-         .caption = std::string(kCaptionGo), .hint = "starts/stops script-processing", .flags = kRightAnchored});
+         .caption = std::string(kCaptionGo), .hint = kGoHint, .flags = kRightAnchored});
 }
 
 void AddPages(Builder& b) {
@@ -76,39 +79,39 @@ void AddMainPage(Builder& b) {
   b.Add({.id = IdGroupBox1, .name = "GroupBox1", .kind = Kind::GroupBox, .page = pg, .parent = Parent::Page, .left = 0,
          .top = 0, .width = kPageWidth, .height = kPageHeight, .flags = kFillParent});
   b.Label({.id = IdLabelScript, .name = "LabelScript", .page = pg, .parent = gb, .left = 8, .top = 16,
-           .caption = "Script:"});
+           .caption = kScriptCaption});
   b.Add({.id = IdEditScript, .name = "EditScript", .kind = Kind::Edit, .page = pg, .parent = gb, .left = 56, .top = 16,
-         .width = 151, .height = 21, .hint = "Path to script", .flags = kReadOnly});
+         .width = 151, .height = 21, .hint = kScriptPathHint, .flags = kReadOnly});
   b.PictureButton({.id = IdSBScriptSave, .name = "SBScriptSave", .page = pg, .parent = gb, .left = 214, .top = 16,
-                   .hint = "Save script", .picture = Picture::Save});
+                   .hint = kSaveScriptHint, .picture = Picture::Save});
   b.PictureButton({.id = IdSBScriptLoad, .name = "SBScriptLoad", .page = pg, .parent = gb, .left = 240, .top = 16,
-                   .hint = "Load script", .picture = Picture::Load});
-  b.Label({.id = IdLabelWin, .name = "LabelWin", .page = pg, .parent = gb, .left = 8, .top = 40, .caption = "Window:"});
+                   .hint = kLoadScriptHint, .picture = Picture::Load});
+  b.Label({.id = IdLabelWin, .name = "LabelWin", .page = pg, .parent = gb, .left = 8, .top = 40, .caption = kWindowCaption});
   b.Add({.id = IdEditWin, .name = "EditWin", .kind = Kind::Edit, .page = pg, .parent = gb, .left = 56, .top = 40,
-         .width = 177, .height = 21, .hint = "Actually selected window", .flags = kReadOnly});
+         .width = 177, .height = 21, .hint = kSelectedWindowHint, .flags = kReadOnly});
   b.PictureButton({.id = IdSBWin, .name = "SBWin", .page = pg, .parent = gb, .left = 240, .top = 40,
-                   .hint = "Select window", .picture = Picture::WindowFlag});
+                   .hint = kSelectWindowHint, .picture = Picture::WindowFlag});
   b.Label({.id = IdLabelStop, .name = "LabelStop", .page = pg, .parent = gb, .left = 8, .top = 72,
-           .caption = "Stop key:"});
+           .caption = kStopKeyCaption});
   b.Add({.id = IdEditStopKey, .name = "EditStopKey", .kind = Kind::Edit, .page = pg, .parent = gb, .left = 56,
          .top = 72, .width = 41, .height = 21, .caption = FormatHex(kDefaultStopKey, 2),
-         .hint = "define stop key for immediate stop of running script", .flags = kReadOnly});
+         .hint = kStopKeyHint, .flags = kReadOnly});
   b.Add({.id = IdCheckAlt, .name = "CheckAlt", .kind = Kind::CheckBox, .page = pg, .parent = gb, .left = 104, .top = 72,
-         .width = 33, .height = 17, .caption = "alt", .hint = "combined with alt", .flags = kChecked});
+         .width = 33, .height = 17, .caption = kAltCaption, .hint = kAltHint, .flags = kChecked});
   b.Add({.id = IdCheckCtrl, .name = "CheckCtrl", .kind = Kind::CheckBox, .page = pg, .parent = gb, .left = 144,
-         .top = 72, .width = 41, .height = 17, .caption = "ctrl", .hint = "combined with control", .flags = kChecked});
+         .top = 72, .width = 41, .height = 17, .caption = kCtrlCaption, .hint = kCtrlHint, .flags = kChecked});
   b.Add({.id = IdCheckShift, .name = "CheckShift", .kind = Kind::CheckBox, .page = pg, .parent = gb, .left = 184,
-         .top = 72, .width = 41, .height = 17, .caption = "shift", .hint = "combined with shift", .flags = kChecked});
+         .top = 72, .width = 41, .height = 17, .caption = kShiftCaption, .hint = kShiftHint, .flags = kChecked});
   b.Add({.id = IdButton2, .name = "Button2", .kind = Kind::PushButton, .page = pg, .parent = gb, .left = 152, .top = 96,
-         .width = 75, .height = 25, .caption = "Button2", .flags = kTabStop});
+         .width = 75, .height = 25, .caption = kButton2Caption, .flags = kTabStop});
   b.Label({.id = IdLabelNotes, .name = "LabelNotes", .page = pg, .parent = gb, .left = 8, .top = kLabelNotesTop,
-           .caption = "Notes:"});
+           .caption = kNotesCaption});
   // At the start size FormResize makes it 136 high, its bottom 2 above the
   // group box's bottom edge.
   const int notesHeight = MemoNotesHeightFor(kMainStartHeight);
   b.Add({.id = IdMemoNotes, .name = "MemoNotes", .kind = Kind::Memo, .page = pg, .parent = gb, .left = 2,
          .top = kPageHeight - 2 - notesHeight, .width = 280, .height = notesHeight,
-         .hint = "Here you can enter your notes", .flags = kWantTab | kAlignBottom | kStretchHeight | kWordWrap,
+         .hint = kNotesHint, .flags = kWantTab | kAlignBottom | kStretchHeight | kWordWrap,
          .bottomInset = 2});
 }
 
@@ -119,13 +122,13 @@ void AddLocationsPage(Builder& b) {
     const int y = 8 + 24 * ((n - 1) % 10);
     const std::string num = std::to_string(n);
     b.Label({.id = LocationLabelId(n), .name = "LabelLocation" + num, .page = pg, .parent = Parent::Page, .left = x,
-             .top = y, .caption = "#" + num});
+             .top = y, .caption = kSlotMark + num});
     b.Add({.id = PxId(n), .name = "px" + num, .kind = Kind::Edit, .page = pg, .parent = Parent::Page, .left = x + 24,
            .top = y, .width = 40, .height = 21});
     b.Add({.id = PyId(n), .name = "py" + num, .kind = Kind::Edit, .page = pg, .parent = Parent::Page, .left = x + 64,
            .top = y, .width = 40, .height = 21});
     b.PictureButton({.id = SBId(n), .name = "SB" + num, .page = pg, .parent = Parent::Page, .left = x + 112, .top = y,
-                     .hint = "select location", .picture = Picture::WindowFlag});
+                     .hint = kSelectLocationHint, .picture = Picture::WindowFlag});
   }
 }
 
@@ -136,37 +139,37 @@ void AddKeysPage(Builder& b) {
     const int y = 8 + 24 * ((n - 1) % 10);
     const std::string num = std::to_string(n);
     b.Label({.id = KeyLabelId(n), .name = "LabelKey" + num, .page = pg, .parent = Parent::Page, .left = x, .top = y,
-             .caption = "#" + num});
+             .caption = kSlotMark + num});
     b.Add({.id = KeyId(n), .name = "key" + num, .kind = Kind::Edit, .page = pg, .parent = Parent::Page, .left = x + 24,
-           .top = y, .width = 40, .height = 21, .hint = "Press some key to put in slot", .flags = kReadOnly});
+           .top = y, .width = 40, .height = 21, .hint = kKeySlotHint, .flags = kReadOnly});
   }
 }
 
 void AddCodeAndHelpPages(Builder& b) {
   b.Add({.id = IdMemo, .name = "Memo", .kind = Kind::Memo, .page = Page::Code, .parent = Parent::Page, .left = 0,
-         .top = 0, .width = kPageWidth, .height = kPageHeight, .caption = "endscript", .hint = "source code",
+         .top = 0, .width = kPageWidth, .height = kPageHeight, .caption = kCodeStartText, .hint = kCodeHint,
          .flags = kWantTab | kScrollBars | kNoHideSel | kFillParent});
   const Page pg = Page::Help;
   b.Add({.id = IdButton1, .name = "Button1", .kind = Kind::PushButton, .page = pg, .parent = Parent::Page, .left = 0,
-         .top = 56, .width = 121, .height = 25, .caption = "Help is here...", .hint = "click for help",
+         .top = 56, .width = 121, .height = 25, .caption = kHelpButtonCaption, .hint = kHelpButtonHint,
          .flags = kTabStop});
   b.Label({.id = IdLabelHelp1, .name = "LabelHelp1", .page = pg, .parent = Parent::Page, .left = 0, .top = 8,
-           .caption = "Dorvaxil plays mouse and key scripts."});
+           .caption = kHelpLine1});
   b.Label({.id = IdLabelHelp2, .name = "LabelHelp2", .page = pg, .parent = Parent::Page, .left = 24, .top = 32,
-           .caption = "Read dorvaxil.txt for the commands."});
+           .caption = kHelpLine2});
   b.Add({.id = IdLabelLocalisation, .name = "LabelLocalisation", .kind = Kind::Label, .page = pg,
          .parent = Parent::Page, .left = 0, .top = kPageHeight - kLabelHeight, .width = kPageWidth,
          .height = kLabelHeight,
-         .caption = "\xC4\x8C" "esk\xC3\xA1 lokalizace bude hotov\xC3\xA1 cca za 5 let...", .flags = kAlignBottom});
+         .caption = kLocalisationNote, .flags = kAlignBottom});
 }
 
 void AddPicker(Builder& b) {
   b.Add({.id = IdListWin, .name = "ListWin", .kind = Kind::ListBox, .parent = Parent::Picker, .left = 8, .top = 8,
          .width = 233, .height = 241, .flags = kTabStop});
   b.Add({.id = IdBOK, .name = "BOK", .kind = Kind::PushButton, .parent = Parent::Picker, .left = 168, .top = 256,
-         .width = 75, .height = 25, .caption = "&ok", .flags = kTabStop | kDefaultButton});
+         .width = 75, .height = 25, .caption = kOkCaption, .flags = kTabStop | kDefaultButton});
   b.Add({.id = IdObnovit, .name = "obnovit", .kind = Kind::PushButton, .parent = Parent::Picker, .left = 8, .top = 256,
-         .width = 75, .height = 25, .caption = "&refresh", .flags = kTabStop});
+         .width = 75, .height = 25, .caption = kRefreshCaption, .flags = kTabStop});
 }
 
 std::vector<ControlRow> BuildTable() {

@@ -44,13 +44,14 @@
 #include <vector>
 
 #include "base/slot_counts.h"
+#include "texts/control_texts.h"
 
 namespace dx::layout {
 
 inline constexpr char kMainWindowClass[] = "TFormMain";
 inline constexpr char kPickerWindowClass[] = "TFormWin";
-inline constexpr char kMainWindowCaption[] = "Dorvaxil";
-inline constexpr char kPickerCaption[] = "Select window";
+using control_texts::kMainWindowCaption;
+using control_texts::kPickerCaption;
 // The window of the script check, outside the table: it is no part of the
 // main window's layout. Its one control, the list of findings, has the id
 // IdListFindings.
@@ -201,8 +202,7 @@ const std::vector<ControlRow>& Controls();
 const ControlRow* FindControl(std::string_view name);
 const ControlRow* FindControl(int id);
 
-// The tab texts, in order.
-inline constexpr const char* kPageCaptions[] = {"main", "locations", "keys", "code", "help"};
+using control_texts::kPageCaptions;
 
 // FormResize: MemoNotes' height and BGO's left for an outer window size,
 // both in pixels at `dpi`.

@@ -7,6 +7,7 @@
 
 #include "win32/text_encoding.h"
 #include "texts/program_texts.h"
+#include "texts/checker_texts.h"
 #include "ui/form_window_proc.h"
 #include "ui/layout.h"
 #include "ui/unitmain.h"
@@ -117,10 +118,7 @@ void TFormCheck::ShowFindings(HINSTANCE instance, TFormMain& owner, const std::v
   SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
   lines_.clear();
   for (const check::Diagnostic& d : findings) {
-    // As dxsim check says it: the message, the suggestion, the rule's name.
-    std::string message = d.message;
-    if (!d.suggestion.empty()) message += " (" + d.suggestion + ")";
-    message += " [" + std::string(check::RuleOf(d.rule).name) + "]";
+    const std::string message = checker_texts::CheckListMessage(d.message, d.suggestion, check::RuleOf(d.rule).name);
     AddRow(list_, static_cast<int>(lines_.size()), d.line > 0 ? std::to_wstring(d.line) : std::wstring(),
            Wide(check::SeverityName(d.severity())), WideFromScriptBytes(message));
     lines_.push_back(d.line);

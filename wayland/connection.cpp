@@ -14,6 +14,7 @@
 #include "texts/wayland_texts.h"
 #include "virtual-keyboard-unstable-v1-client.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client.h"
+#include "wlr-layer-shell-unstable-v1-client.h"
 #include "wlr-screencopy-unstable-v1-client.h"
 #include "wlr-virtual-pointer-unstable-v1-client.h"
 #include "xdg-output-unstable-v1-client.h"
@@ -125,6 +126,15 @@ Connection::~Connection() {
   }
   if (toplevel_manager_ != nullptr) zwlr_foreign_toplevel_manager_v1_destroy(toplevel_manager_);
   if (globals_.screencopy_manager != nullptr) zwlr_screencopy_manager_v1_destroy(globals_.screencopy_manager);
+  if (globals_.layer_shell != nullptr) {
+    // Its destroy request came with version 3.
+    if (zwlr_layer_shell_v1_get_version(globals_.layer_shell) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) {
+      zwlr_layer_shell_v1_destroy(globals_.layer_shell);
+    } else {
+      wl_proxy_destroy(reinterpret_cast<wl_proxy*>(globals_.layer_shell));
+    }
+  }
+  if (globals_.compositor != nullptr) wl_compositor_destroy(globals_.compositor);
   if (globals_.keyboard_manager != nullptr) zwp_virtual_keyboard_manager_v1_destroy(globals_.keyboard_manager);
   if (globals_.pointer_manager != nullptr) zwlr_virtual_pointer_manager_v1_destroy(globals_.pointer_manager);
   if (globals_.xdg_output_manager != nullptr) zxdg_output_manager_v1_destroy(globals_.xdg_output_manager);
@@ -139,7 +149,8 @@ void Connection::AddGlobal(wl_registry* registry, uint32_t name, const char* int
   const std::string_view i = interface;
   Globals& g = globals_;
   if (i == wl_seat_interface.name && g.seat == nullptr) {
-    g.seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, 1);
+    // Version 3: a keyboard asked for its map can be released.
+    g.seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, 3);
     wl_seat_add_listener(g.seat, &kSeatListener, &globals_);
   } else if (i == wl_shm_interface.name) {
     g.shm = Bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
@@ -157,6 +168,10 @@ void Connection::AddGlobal(wl_registry* registry, uint32_t name, const char* int
     g.screencopy_version = std::min<uint32_t>(version, 3);
     g.screencopy_manager =
         Bind<zwlr_screencopy_manager_v1>(registry, name, &zwlr_screencopy_manager_v1_interface, version, 3);
+  } else if (i == wl_compositor_interface.name) {
+    g.compositor = Bind<wl_compositor>(registry, name, &wl_compositor_interface, version, 4);
+  } else if (i == zwlr_layer_shell_v1_interface.name) {
+    g.layer_shell = Bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface, version, 3);
   } else if (i == zwlr_foreign_toplevel_manager_v1_interface.name) {
     // Bound when windows are asked for: once bound, the compositor creates
     // an object for every window.

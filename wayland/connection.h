@@ -12,6 +12,7 @@
 
 struct wl_display;
 struct wl_registry;
+struct wl_compositor;
 struct wl_seat;
 struct wl_shm;
 struct wl_output;
@@ -21,6 +22,7 @@ struct zwlr_virtual_pointer_manager_v1;
 struct zwp_virtual_keyboard_manager_v1;
 struct zwlr_screencopy_manager_v1;
 struct zwlr_foreign_toplevel_manager_v1;
+struct zwlr_layer_shell_v1;
 
 namespace dx::wayland {
 
@@ -40,6 +42,8 @@ struct Globals {
   zwlr_screencopy_manager_v1* screencopy_manager = nullptr;
   uint32_t screencopy_version = 0;
   uint32_t seat_capabilities = 0;  // wl_seat's, as last announced
+  wl_compositor* compositor = nullptr;
+  zwlr_layer_shell_v1* layer_shell = nullptr;
 };
 
 class Connection {
@@ -55,6 +59,7 @@ class Connection {
   const Globals& Global() const { return globals_; }
   std::vector<OutputInfo> Outputs() const;
   const Output* OutputNamed(const std::string& name) const;
+  const std::vector<std::unique_ptr<Output>>& OutputObjects() const { return outputs_; }
   bool OffersToplevels() const { return toplevel_global_ != 0; }
   // Bound on the first call; null when the compositor has none.
   zwlr_foreign_toplevel_manager_v1* ToplevelManager();

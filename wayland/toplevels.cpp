@@ -109,4 +109,20 @@ bool Toplevels::Activate(uint32_t id, int wait_ms) {
   return t->activated;
 }
 
+const Toplevel* Toplevels::Active() const {
+  for (const auto& t : toplevels_) {
+    if (t->activated && !t->closed && t->complete) return t.get();
+  }
+  return nullptr;
+}
+
+const Toplevel* Toplevels::ActiveAfter(int wait_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return Active();
+    connection_.Dispatch(static_cast<uint64_t>(left.count()), -1);
+  }
+}
+
 }  // namespace dx::wayland

@@ -45,6 +45,10 @@ class Toplevels {
   // Asks for the window to be activated and waits up to wait_ms until it
   // is; false when it did not become the active one.
   bool Activate(uint32_t id, int wait_ms);
+  // The active window now, or null.
+  const Toplevel* Active() const;
+  // The active window after the events of the next wait_ms, or null.
+  const Toplevel* ActiveAfter(int wait_ms);
 
   // Called by the listeners.
   void Add(zwlr_foreign_toplevel_handle_v1* handle);

@@ -38,28 +38,32 @@ int KeymapFile(const std::string& text) {
 
 }  // namespace
 
-VirtualKeyboard::VirtualKeyboard(Connection& connection, const BuiltKeymap& keymap)
+VirtualKeyboard::VirtualKeyboard(Connection& connection)
     : connection_(connection),
       keyboard_(zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(connection.Global().keyboard_manager,
-                                                                        connection.Global().seat)) {
-  context_ = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
-  if (context_ != nullptr) {
-    keymap_ = xkb_keymap_new_from_string(context_, keymap.text.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1,
-                                         XKB_KEYMAP_COMPILE_NO_FLAGS);
-  }
-  if (keymap_ != nullptr) state_ = xkb_state_new(keymap_);
-  const int fd = state_ != nullptr ? KeymapFile(keymap.text) : -1;
+                                                                        connection.Global().seat)) {}
+
+void VirtualKeyboard::Upload(const BuiltKeymap& keymap) {
+  if (context_ == nullptr) context_ = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+  xkb_keymap* compiled = context_ != nullptr ? xkb_keymap_new_from_string(context_, keymap.text.c_str(),
+                                                                           XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                                           XKB_KEYMAP_COMPILE_NO_FLAGS)
+                                             : nullptr;
+  xkb_state* state = compiled != nullptr ? xkb_state_new(compiled) : nullptr;
+  const int fd = state != nullptr ? KeymapFile(keymap.text) : -1;
   if (fd < 0) {
-    zwp_virtual_keyboard_v1_destroy(keyboard_);
-    xkb_state_unref(state_);
-    xkb_keymap_unref(keymap_);
-    xkb_context_unref(context_);
+    xkb_state_unref(state);
+    xkb_keymap_unref(compiled);
     throw ScriptError(std::string(wayland_texts::kKeymapFailedMessage));
   }
   zwp_virtual_keyboard_v1_keymap(keyboard_, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
                                  static_cast<uint32_t>(keymap.text.size() + 1));
   connection_.Flush();
   close(fd);
+  xkb_state_unref(state_);
+  xkb_keymap_unref(keymap_);
+  keymap_ = compiled;
+  state_ = state;
 }
 
 VirtualKeyboard::~VirtualKeyboard() {

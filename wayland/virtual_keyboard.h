@@ -20,13 +20,16 @@ class Connection;
 
 class VirtualKeyboard {
  public:
-  // Throws ScriptError when the map cannot be handed over.
-  VirtualKeyboard(Connection& connection, const BuiltKeymap& keymap);
+  // The keyboard exists at once, without a map: the compositor gives it the
+  // map of its settings until Upload replaces that.
+  explicit VirtualKeyboard(Connection& connection);
   ~VirtualKeyboard();
   VirtualKeyboard(const VirtualKeyboard&) = delete;
   VirtualKeyboard& operator=(const VirtualKeyboard&) = delete;
 
-  // `keycode` is the map's XKB keycode.
+  // Throws ScriptError when the map cannot be handed over.
+  void Upload(const BuiltKeymap& keymap);
+  // `keycode` is the map's XKB keycode; only after Upload.
   void Key(uint32_t keycode, bool down, uint32_t time);
   void ReleaseAll(uint32_t time);
 

@@ -10,8 +10,11 @@
 #include "base/format_hex.h"
 #include "base/script_error.h"
 #include "engine/mouse_command.h"
+#include "player/evdev_buttons.h"
 #include "texts/wayland_texts.h"
 #include "wayland/connection.h"
+#include "wayland/layout_names.h"
+#include "wayland/seat_keymap.h"
 
 namespace dx::wayland {
 namespace {
@@ -25,42 +28,47 @@ namespace {
 constexpr auto kNewSeatDeviceSettle = std::chrono::milliseconds(250);
 constexpr auto kLastEventsSettle = std::chrono::milliseconds(150);
 
+std::optional<KeymapSource> SeatLayout(Connection& connection) {
+  const std::optional<std::string> text = ReadSeatKeymap(connection);
+  return text ? LayoutOfKeymapText(*text) : std::nullopt;
+}
+
 bool SeatLacksDevices(uint32_t capabilities) {
   constexpr uint32_t kBoth = WL_SEAT_CAPABILITY_POINTER | WL_SEAT_CAPABILITY_KEYBOARD;
   return (capabilities & kBoth) != kBoth;
 }
 
-struct ButtonRow {
-  uint32_t down;
-  uint32_t up;
-  uint32_t code;  // Linux input codes BTN_LEFT, BTN_RIGHT, BTN_MIDDLE
-};
-
-// In the order the system applies a record's flags.
-constexpr ButtonRow kButtons[] = {
-    {kMouseLeftDown, kMouseLeftUp, 0x110},
-    {kMouseRightDown, kMouseRightUp, 0x111},
-    {kMouseMiddleDown, kMouseMiddleUp, 0x112},
-};
-
 }  // namespace
 
-WaylandEnginePlatform::WaylandEnginePlatform(Connection& connection, const OutputInfo& primary,
-                                             const BuiltKeymap& keymap)
+WaylandEnginePlatform::WaylandEnginePlatform(Connection& connection, const OutputInfo& primary)
     : connection_(connection),
       primary_(primary),
       outputs_(connection.Outputs()),
       box_(BoundingBox(outputs_)),
-      keycode_of_vk_(keymap.keycode_of_vk),
       seat_lacked_devices_(SeatLacksDevices(connection.Global().seat_capabilities)),
+      seat_layout_(SeatLayout(connection)),
       pointer_(connection),
-      keyboard_(connection, keymap) {
+      keyboard_(connection) {
   if (connection.Global().screencopy_manager != nullptr && connection.Global().shm != nullptr) {
     screencopy_.emplace(connection);
   }
   // The devices exist once the compositor has handled their creation.
   connection_.Roundtrip();
+  // A seat without a keyboard of its own: the map the compositor's
+  // settings gave dxplay's new keyboard is the one the user's would get.
+  if (!seat_layout_) seat_layout_ = SeatLayout(connection_);
+  UploadKeymap(seat_layout_ ? *seat_layout_ : LayoutOfEnvironment().value_or(KeymapSource{}));
   if (seat_lacked_devices_) std::this_thread::sleep_for(kNewSeatDeviceSettle);
+}
+
+void WaylandEnginePlatform::UploadKeymap(const KeymapSource& source) {
+  layout_ = source;
+  std::optional<BuiltKeymap> keymap = BuildKeymap(layout_);
+  // A layout this machine's XKB does not know types as US.
+  if (!keymap) keymap = BuildKeymap(layout_ = KeymapSource{});
+  if (!keymap) throw ScriptError(std::string(wayland_texts::kKeymapFailedMessage));
+  keyboard_.Upload(*keymap);
+  keycode_of_vk_ = keymap->keycode_of_vk;
 }
 
 WaylandEnginePlatform::~WaylandEnginePlatform() {
@@ -97,7 +105,7 @@ bool WaylandEnginePlatform::SendMouse(const InputRecord& record) {
       pointer_.MoveBy(record.MouseDx(), record.MouseDy(), time);
     }
   }
-  for (const ButtonRow& b : kButtons) {
+  for (const EvdevButtonRow& b : kEvdevButtons) {
     if (flags & b.down) pointer_.Button(b.code, true, time);
     if (flags & b.up) pointer_.Button(b.code, false, time);
   }

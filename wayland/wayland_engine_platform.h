@@ -23,9 +23,10 @@ class Connection;
 
 class WaylandEnginePlatform final : public EnginePlatform {
  public:
-  // The layout is read once: a run plays on the layout it started on.
-  // Throws ScriptError when the keyboard map cannot be handed over.
-  WaylandEnginePlatform(Connection& connection, const OutputInfo& primary, const BuiltKeymap& keymap);
+  // The outputs' layout and the user's keyboard layout are read once: a run
+  // plays on the ones it started on. Throws ScriptError when the keyboard
+  // map cannot be built or handed over.
+  WaylandEnginePlatform(Connection& connection, const OutputInfo& primary);
   // Releases what the run still holds, buttons first.
   ~WaylandEnginePlatform() override;
 
@@ -47,18 +48,25 @@ class WaylandEnginePlatform final : public EnginePlatform {
 
   void OnBringToFront(std::function<void(uint32_t)> handler) { bring_to_front_ = std::move(handler); }
   void ReleaseAll();
+  // The layout the uploaded map types with.
+  const KeymapSource& KeyboardLayout() const { return layout_; }
 
  private:
   bool SendMouse(const InputRecord& record);
   bool SendKey(const InputRecord& record);
+  void UploadKeymap(const KeymapSource& source);
   uint32_t Time() { return static_cast<uint32_t>(TickCount()); }
 
   Connection& connection_;
   OutputInfo primary_;
   std::vector<OutputInfo> outputs_;
   LayoutBox box_;
-  std::array<uint32_t, 256> keycode_of_vk_;
+  std::array<uint32_t, 256> keycode_of_vk_{};
   bool seat_lacked_devices_;
+  // Read before the virtual devices exist, so that it is the user's
+  // keyboard the seat reports.
+  std::optional<KeymapSource> seat_layout_;
+  KeymapSource layout_;
   VirtualPointer pointer_;
   VirtualKeyboard keyboard_;
   std::optional<Screencopy> screencopy_;

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "texts/control_texts.h"
+
 namespace dx::win {
 
-inline constexpr char kScriptFilter[] = "Dorvaxil scripts (*.dxs)\0*.DXS\0";
-// The load also offers the plain scripts written in an editor; the save
-// always writes the .dxs form.
-inline constexpr char kLoadFilter[] = "Dorvaxil scripts (*.dxs)\0*.DXS\0Plain scripts (*.txt)\0*.TXT\0";
+using control_texts::kLoadFilter;
+using control_texts::kScriptFilter;
 
 struct FileDialogRequest {
   std::string title;

@@ -94,6 +94,7 @@ TEST(DxplayOptions, CommandLines) {
       {{"windows", "--backend=x11"}, "windows backend=x11"},
       {{"capture", "a.dxs", "--key", "1", "--backend", "portal"}, "capture a.dxs backend=portal key 1"},
       {{"doctor", "--output", "DP-2"}, "doctor output=DP-2"},
+      {{"capture", "a.dxs", "--location", "2", "--output", "DP-2"}, "capture a.dxs output=DP-2 location 2"},
       {{"stop"}, "stop"},
       {{"run", "a.dxs", "--backend", "wayland"}, "error: unknown backend 'wayland': x11, wlroots or portal"},
       {{"windows", "--output", "DP-2"}, "error: unknown option '--output'"},

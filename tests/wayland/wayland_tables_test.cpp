@@ -4,11 +4,13 @@
 #include <wayland-client-protocol.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "wayland/keymap.h"
 #include "wayland/layout.h"
+#include "wayland/layout_names.h"
 #include "wayland/screencopy.h"
 #include "wayland/toplevels.h"
 
@@ -123,10 +125,45 @@ TEST(Keymap, EveryCodeIsOnAKeyThatTypesIt) {
   }
   // The keys keep their evdev codes (A is KEY_A, 30).
   EXPECT_EQ(built->keycode_of_vk['A'], 30u + 8u);
-  const auto german = BuildKeymap(KeymapSource{"de"});
-  ASSERT_TRUE(german);
-  EXPECT_EQ(german->keycode_of_vk['Z'], 21u + 8u);  // the key right of T
-  EXPECT_EQ(german->keycode_of_vk['Y'], 44u + 8u);  // the key right of left Shift
+}
+
+// The layout of a map as the compositor sends it (no rules names, only each
+// group's description) is named again as the rules name it, and the map
+// built for it places each code where the Windows layout of that name does,
+// letters where the layout carries them.
+TEST(Keymap, TheUsersLayoutFromTheCompositorsMap) {
+  struct Case {
+    const char* layout;
+    const char* variant;
+    uint8_t vk;
+    uint32_t evdev;  // the key the code presses
+  };
+  const Case cases[] = {
+      {"de", "", 'Z', 21},           // the key right of T
+      {"de", "", 'Y', 44},           // the key right of left Shift
+      {"de", "nodeadkeys", 0xBF, 43},  // OEM_2, # left of Enter
+      {"fr", "", 'A', 16},           {"fr", "", 'M', 39},
+      {"us", "dvorak", 'Q', 45},     // a variant that moves letters
+      {"ch", "fr", 'Z', 21},
+  };
+  std::unique_ptr<xkb_context, XkbFree> context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+  for (const Case& c : cases) {
+    const xkb_rule_names names{"evdev", "pc105", c.layout, c.variant, ""};
+    std::unique_ptr<xkb_keymap, XkbFree> sent(xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    ASSERT_TRUE(sent) << c.layout;
+    char* text = xkb_keymap_get_as_string(sent.get(), XKB_KEYMAP_FORMAT_TEXT_V1);
+    const auto source = LayoutOfKeymapText(text);
+    std::free(text);
+    ASSERT_TRUE(source) << c.layout << "(" << c.variant << ")";
+    EXPECT_EQ(source->xkb_layout, c.layout);
+    EXPECT_EQ(source->xkb_variant, c.variant);
+    const auto built = BuildKeymap(*source);
+    ASSERT_TRUE(built) << c.layout;
+    EXPECT_EQ(built->keycode_of_vk[c.vk], c.evdev + 8) << c.layout << "(" << c.variant << ") " << unsigned{c.vk};
+  }
+  EXPECT_FALSE(LayoutOfDescription("A layout of my own"));
+  EXPECT_FALSE(LayoutOfKeymapText("not a keymap"));
+  EXPECT_FALSE(BuildKeymap(KeymapSource{"no-such-layout", ""}));
 }
 
 TEST(Screencopy, ReadsTheFourByteFormats) {

@@ -84,11 +84,13 @@ key z 1
 key z 0
 button 272 0 220,383" "output 2 (scale 2)"
   expect_balanced "$work/wev2.log" "the end of the run"
-  # The compositor's own map is German: dxplay's keys keep their US
-  # assignment (Z is z, not y), since it uploads its own map.
+  # The compositor's own map is German: dxplay's map is the German one, its
+  # codes where a German Windows has them (Z is z on the key right of T,
+  # OEM_2 the # left of Enter, OEM_4 ß, OEM_1 ü).
   swaymsg_ input type:keyboard xkb_layout de
   b2=$(wev_lines "$work/wev2.log")
-  make_script "$work/de.dxs" "" "MOUSE GO .1400.100" "MOUSE LC" 'KEY $5A PRESS' 'KEY $59 PRESS' 'KEY $BF PRESS' ENDSCRIPT
+  make_script "$work/de.dxs" "" "MOUSE GO .1400.100" "MOUSE LC" 'KEY $5A PRESS' 'KEY $59 PRESS' 'KEY $BF PRESS' 'KEY $DB PRESS' \
+    'KEY $BA PRESS' ENDSCRIPT
   run_player run "$work/de.dxs" --quiet
   expect_status 0 "German map"
   expect_inputs "$work/wev2.log" "$b2" "button 272 1 120,100
@@ -97,8 +99,12 @@ key z 1
 key z 0
 key y 1
 key y 0
-key slash 1
-key slash 0" "German map"
+key numbersign 1
+key numbersign 0
+key ssharp 1
+key ssharp 0
+key udiaeresis 1
+key udiaeresis 0" "German map"
   # --output: positions count from the scale-2 output; the primary is to
   # its left, at negative x.
   b1=$(wev_lines "$work/wev1.log")
@@ -142,9 +148,11 @@ test_pixels() {
     REPEAT "UNTILNE black off" ENDSCRIPT
   DX_TIMEOUT=5 run_player run "$work/values.dxs" --quiet
   expect_status 0 "colour values"
-  # A pixel wait ends when the scaled output is repainted.
-  make_script "$work/wait.dxs" "L1=1380,100" "MOUSE GO .1279.719" "LONG before" "LONG now" "GETCOLOR before 1" \
-    REPEAT "GETCOLOR now 1" "UNTILNE before now" ENDSCRIPT
+  # A pixel wait ends when the scaled output is repainted: it waits for a
+  # colour other than black (0, as above), so that it holds however late the
+  # run starts.
+  make_script "$work/wait.dxs" "L1=1380,100" "MOUSE GO .1279.719" "LONG zero" "LONG now" \
+    REPEAT "GETCOLOR now 1" "UNTILNE zero now" ENDSCRIPT
   start_player run "$work/wait.dxs" --quiet
   sleep 0.5
   ! gone "$player" || fail "the pixel wait ended before the repaint: $(cat "$work/player.out")"
@@ -235,9 +243,6 @@ test_windows() {
   expect_status 4 "no such window"
   run_player run "$work/nothing.dxs" --quiet --window 7FFFFFF0
   expect_status 4 "no such window entry"
-  run_player run "$work/nothing.dxs" --quiet --pick
-  expect_status 3 "--pick"
-  expect_stderr "dxplay: --pick needs a click that dxplay cannot take from a Wayland compositor yet: find the window with dxplay windows and name it with --window or --window-name" "--pick"
 }
 
 # --- the session's choice, doctor, refusals, a compositor that goes away -----------------------
@@ -256,9 +261,9 @@ test_session() {
   make_script "$work/nothing.dxs" "" ENDSCRIPT
   run_player run "$work/nothing.dxs" --backend portal
   expect_status 3 "--backend portal"
-  expect_stderr "dxplay: the portal backend (GNOME, KDE) is not available yet: on a wlroots compositor use --backend wlroots; elsewhere --backend x11 plays X11 windows through Xwayland" "--backend portal"
-  run_player capture "$work/nothing.dxs" --location 1
-  expect_status 1 "capture on wlroots"
+  # sway's session has no desktop portal (nor, here, a session bus).
+  grep -qE "^dxplay: (cannot connect to the session bus|the desktop offers no RemoteDesktop portal)" "$work/err" ||
+    fail "--backend portal: $(cat "$work/err")"
   # A compositor that goes away during a run ends it with its own status.
   make_script "$work/long.dxs" "" "MOUSE GO .5.5" "DELAY 100000"
   start_player run "$work/long.dxs" --quiet

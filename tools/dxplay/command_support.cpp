@@ -79,4 +79,15 @@ int PlayScript(const DxplayOptions& o, const ScriptDocument& doc, ScriptFileLine
   return StatusAfterSignal(result);
 }
 
+int SaveCapturedSlot(const DxplayOptions& o, const ScriptDocument& doc, FileSystem& files) {
+  try {
+    const bool location = o.slot == DxplayOptions::Slot::Location;
+    SaveSlotIntoScriptFile(o.script_path, doc, {location, o.slot_number}, files);
+  } catch (const ScriptError& e) {
+    Error(o.script_path + ": " + FullStopMessage(e.what()));
+    return kExitFileFailed;
+  }
+  return kExitSuccess;
+}
+
 }  // namespace dx

@@ -41,6 +41,9 @@ extern void (*g_before_display_lost)();
 // as FILE:LINE: message when it is about a line.
 std::optional<ScriptFileLines> Load(const std::string& path, ScriptDocument& doc, FileSystem& files);
 
+// Writes the slot a capture filled into the script file; the exit status.
+int SaveCapturedSlot(const DxplayOptions& o, const ScriptDocument& doc, FileSystem& files);
+
 // `otherwise` when no stop signal came, or when it was the stop request of
 // `dxplay stop` (which ends a run as its stop key does); else the signal's.
 int StatusAfterSignal(int otherwise);

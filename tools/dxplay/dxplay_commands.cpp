@@ -21,6 +21,7 @@
 #include "texts/program_texts.h"
 #include "tools/dxplay/command_support.h"
 #include "tools/dxplay/event_loop.h"
+#include "tools/dxplay/portal_commands.h"
 #include "tools/dxplay/wlroots_commands.h"
 #include "player/ancestor_processes.h"
 #include "player/backend_choice.h"
@@ -206,21 +207,29 @@ int StoreKey(const DxplayOptions& o, Display* display, ScriptDocument& doc) {
   return 0;
 }
 
-// The backend a command plays on; nothing for X11, which the caller
-// handles, else the status of the other backend's command.
-std::optional<int> OnOtherBackend(const DxplayOptions& o, int (*wlroots)(const DxplayOptions&)) {
-  switch (ChooseBackend(o.backend, ProbeSession()).backend) {
-    case Backend::X11: return std::nullopt;
-    case Backend::Wlroots: return wlroots(o);
-    case Backend::Portal: break;
-  }
-  Error(backend_texts::kPortalRefused);
-  return kExitNoDisplay;
+// What the session offers: the portal is asked for only where no wlroots
+// compositor answers.
+SessionFacts ProbeDesktop() {
+  SessionFacts facts = ProbeSession();
+  if (facts.wayland_display && !facts.wlroots_input) facts.portal = PortalOffered();
+  return facts;
 }
 
-int RefuseCapture(const DxplayOptions&) {
-  Error(backend_texts::kCaptureRefused);
-  return kExitRunFailed;
+BackendChoice Choose(const DxplayOptions& o) {
+  return o.backend ? ChooseBackend(o.backend, {}) : ChooseBackend(std::nullopt, ProbeDesktop());
+}
+
+using Command = int (*)(const DxplayOptions&);
+
+// The backend a command plays on; nothing for X11, which the caller
+// handles, else the status of the other backend's command.
+std::optional<int> OnOtherBackend(const DxplayOptions& o, Command wlroots, Command portal) {
+  switch (Choose(o).backend) {
+    case Backend::X11: return std::nullopt;
+    case Backend::Wlroots: return wlroots(o);
+    case Backend::Portal: return portal(o);
+  }
+  return std::nullopt;
 }
 
 // The X11 facts of `dxplay doctor`; false when a run cannot play there.
@@ -244,7 +253,7 @@ bool X11Doctor(std::vector<std::string>& lines) {
 }  // namespace
 
 int RunCommand(const DxplayOptions& o) {
-  if (const auto status = OnOtherBackend(o, WlrootsRunCommand)) return *status;
+  if (const auto status = OnOtherBackend(o, WlrootsRunCommand, PortalRunCommand)) return *status;
   NativeFileSystem files;
   ScriptDocument doc;
   const auto lines = Load(o.script_path, doc, files);
@@ -258,7 +267,7 @@ int RunCommand(const DxplayOptions& o) {
 }
 
 int CaptureCommand(const DxplayOptions& o) {
-  if (const auto status = OnOtherBackend(o, RefuseCapture)) return *status;
+  if (const auto status = OnOtherBackend(o, WlrootsCaptureCommand, PortalCaptureCommand)) return *status;
   NativeFileSystem files;
   ScriptDocument doc;
   if (!Load(o.script_path, doc, files)) return kExitFileFailed;
@@ -267,18 +276,11 @@ int CaptureCommand(const DxplayOptions& o) {
   const int status = o.slot == DxplayOptions::Slot::Location ? StoreLocation(o, display.get(), doc)
                                                               : StoreKey(o, display.get(), doc);
   if (status != 0) return status;
-  try {
-    const bool location = o.slot == DxplayOptions::Slot::Location;
-    SaveSlotIntoScriptFile(o.script_path, doc, {location, o.slot_number}, files);
-  } catch (const ScriptError& e) {
-    Error(o.script_path + ": " + FullStopMessage(e.what()));
-    return kExitFileFailed;
-  }
-  return 0;
+  return SaveCapturedSlot(o, doc, files);
 }
 
 int WindowsCommand(const DxplayOptions& o) {
-  if (const auto status = OnOtherBackend(o, WlrootsWindowsCommand)) return *status;
+  if (const auto status = OnOtherBackend(o, WlrootsWindowsCommand, PortalWindowsCommand)) return *status;
   DisplayPtr display = Open();
   if (!display) return kExitNoDisplay;
   for (const x11::TitledWindow& w : x11::TitledTopLevelWindows(display.get())) {
@@ -288,13 +290,13 @@ int WindowsCommand(const DxplayOptions& o) {
 }
 
 int DoctorCommand(const DxplayOptions& o) {
-  const BackendChoice choice = ChooseBackend(o.backend, ProbeSession());
+  const BackendChoice choice = Choose(o);
   std::vector<std::string> lines{backend_texts::BackendLine(BackendName(choice.backend), choice.reason)};
   bool can_play = false;
   switch (choice.backend) {
     case Backend::X11: can_play = X11Doctor(lines); break;
     case Backend::Wlroots: can_play = WlrootsDoctor(o, lines); break;
-    case Backend::Portal: lines.emplace_back(backend_texts::kPortalRefused); break;
+    case Backend::Portal: can_play = PortalDoctor(o, lines); break;
   }
   for (const std::string& line : lines) std::printf("%s\n", line.c_str());
   return can_play ? kExitSuccess : kExitNoDisplay;

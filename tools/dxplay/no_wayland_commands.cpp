@@ -18,6 +18,7 @@ int NotBuilt(const DxplayOptions&) {
 SessionFacts ProbeSession() { return {}; }
 int WlrootsRunCommand(const DxplayOptions& o) { return NotBuilt(o); }
 int WlrootsWindowsCommand(const DxplayOptions& o) { return NotBuilt(o); }
+int WlrootsCaptureCommand(const DxplayOptions& o) { return NotBuilt(o); }
 bool WlrootsDoctor(const DxplayOptions&, std::vector<std::string>& lines) {
   lines.emplace_back(wayland_texts::kNotBuiltMessage);
   return false;

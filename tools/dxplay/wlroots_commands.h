@@ -15,6 +15,7 @@ SessionFacts ProbeSession();
 
 int WlrootsRunCommand(const DxplayOptions& options);
 int WlrootsWindowsCommand(const DxplayOptions& options);
+int WlrootsCaptureCommand(const DxplayOptions& options);
 // What a wlroots run can do here, one fact a line; false when it cannot play.
 bool WlrootsDoctor(const DxplayOptions& options, std::vector<std::string>& lines);
 
