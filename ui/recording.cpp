@@ -54,7 +54,7 @@ void TFormMain::RecordClick() {
     return;
   }
   auto hooks = std::make_unique<win::InputHooks>();
-  if (!hooks->Start()) {
+  if (!hooks->Start({StopCombination(), hwnd_, kStopKeySeenMessage})) {
     win::ShowMessageBox(hwnd_, kRecordingRefusedMessage, win::BoxIcon::Error);
     return;
   }

@@ -126,6 +126,12 @@ void TFormMain::OnHotKey(WPARAM id) {
   SetTimer(hwnd_, kHotKeyRecheckTimer, kRecheckEveryMs, nullptr);
 }
 
+// The hot key's own message may follow (or, under load, not come at all):
+// whichever comes first ends the recording, the other finds none.
+void TFormMain::OnStopKeySeen() {
+  if (Recording()) OnHotKey(kStopHotKeyId);
+}
+
 // The activation completes in the window's own thread; a window that lost
 // the foreground meanwhile (its focus-out seen late) can hand it to the
 // desktop, which leaves nobody in front and the user's keys going nowhere.

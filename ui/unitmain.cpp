@@ -86,6 +86,7 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORSTATIC: return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_HOTKEY: OnHotKey(wParam); return 0;
+    case kStopKeySeenMessage: OnStopKeySeen(); return 0;
     case WM_TIMER:
       if (wParam == kHotKeyRecheckTimer) OnHotKeyRecheck();
       return 0;

@@ -87,6 +87,9 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   std::string StopCombinationName();
   // The hot key's activation, asked again while it has been lost.
   void OnHotKeyRecheck();
+  // The recorder's keyboard hook saw the stop combination go down.
+  void OnStopKeySeen();
+  static constexpr UINT kStopKeySeenMessage = WM_APP + 2;
   static constexpr UINT_PTR kHotKeyRecheckTimer = 1;
   // Whether the status bar shows the stop key's not-registered warning;
   // any other status text replaces it.

@@ -45,12 +45,55 @@ std::optional<RecordedInput> RecordedInputOf(const HookedEvent& event, HookClock
   return input;
 }
 
-bool InputHooks::Start() {
+namespace {
+
+// The left and right keys of each modifier, with the modifier's bit.
+struct ModifierKey {
+  DWORD vk;
+  unsigned side;
+  unsigned modifier;
+};
+constexpr ModifierKey kModifierKeys[] = {
+    {VK_LCONTROL, 0x01, kModifierControl}, {VK_RCONTROL, 0x02, kModifierControl},
+    {VK_LMENU, 0x04, kModifierAlt},        {VK_RMENU, 0x08, kModifierAlt},
+    {VK_LSHIFT, 0x10, kModifierShift},     {VK_RSHIFT, 0x20, kModifierShift},
+};
+
+}  // namespace
+
+void HeldModifiers::ReadCurrent() {
+  sides_ = 0;
+  for (const ModifierKey& key : kModifierKeys) {
+    if (GetAsyncKeyState(static_cast<int>(key.vk)) & 0x8000) sides_ |= key.side;
+  }
+}
+
+bool HeldModifiers::Follow(DWORD vk, bool down) {
+  // Injected input may name a modifier without its side.
+  const DWORD left = vk == VK_CONTROL ? VK_LCONTROL : vk == VK_MENU ? VK_LMENU : vk == VK_SHIFT ? VK_LSHIFT : vk;
+  for (const ModifierKey& key : kModifierKeys) {
+    if (key.vk != left) continue;
+    sides_ = down ? (sides_ | key.side) : (sides_ & ~key.side);
+    return true;
+  }
+  return false;
+}
+
+unsigned HeldModifiers::Modifiers() const {
+  unsigned modifiers = 0;
+  for (const ModifierKey& key : kModifierKeys) {
+    if (sides_ & key.side) modifiers |= key.modifier;
+  }
+  return modifiers;
+}
+
+bool InputHooks::Start(const StopAnnouncement& stop) {
   if (thread_ || g_hooks.load() != nullptr) return false;
   ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!ready_) return false;
   g_hooks = this;
   installed_ = false;
+  stop_ = stop;
   thread_ = CreateThread(nullptr, 0, &InputHooks::ThreadMain, this, 0, &threadId_);
   const bool reported = thread_ && WaitForSingleObject(ready_, kStartWaitMs) == WAIT_OBJECT_0;
   CloseHandle(ready_);
@@ -83,6 +126,14 @@ std::vector<HookedEvent> InputHooks::Take() {
   return taken;
 }
 
+// The stop combination is exactly its modifiers and its key, as for the
+// system's hot keys; the window hears of it by a posted message, so the
+// hook does not wait for the window.
+void InputHooks::WatchForStop(DWORD vk, bool down) {
+  if (held_.Follow(vk, down) || !down || vk != stop_.stop.key) return;
+  if (held_.Modifiers() == stop_.stop.modifiers && stop_.window) PostMessageW(stop_.window, stop_.message, 0, 0);
+}
+
 void InputHooks::Push(const HookedEvent& event) {
   AcquireSRWLockExclusive(&lock_);
   events_.push_back(event);
@@ -94,6 +145,7 @@ DWORD WINAPI InputHooks::ThreadMain(void* param) {
   // A message queue first, so that the WM_QUIT of Stop finds it.
   MSG message;
   PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+  self->held_.ReadCurrent();
   HINSTANCE module = GetModuleHandleW(nullptr);
   HHOOK mouse = SetWindowsHookExW(WH_MOUSE_LL, &InputHooks::MouseProc, module, 0);
   HHOOK keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, &InputHooks::KeyboardProc, module, 0);
@@ -123,6 +175,7 @@ LRESULT CALLBACK InputHooks::KeyboardProc(int code, WPARAM wParam, LPARAM lParam
     if (InputHooks* hooks = g_hooks.load()) {
       const auto& data = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
       hooks->Push({static_cast<UINT>(wParam), data.time, {}, data.vkCode});
+      hooks->WatchForStop(data.vkCode, (data.flags & LLKHF_UP) == 0);
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

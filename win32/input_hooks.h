@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recorder/recorded_input.h"
+#include "texts/key_combination.h"
 
 namespace dx::win {
 
@@ -37,6 +38,30 @@ class HookClock {
 };
 std::optional<RecordedInput> RecordedInputOf(const HookedEvent& event, HookClock& clock);
 
+// Where the keyboard hook announces the stop combination: the hook sees a
+// key before the system's hot-key processing does, so the stop reaches the
+// window even when the system's hot-key message comes late or not at all.
+struct StopAnnouncement {
+  KeyCombination stop;
+  HWND window = nullptr;
+  UINT message = 0;
+};
+
+// Which of Ctrl, Alt and Shift (either side) are down, as the keyboard hook
+// sees them go down and up, in the bits of KeyCombination::modifiers.
+class HeldModifiers {
+ public:
+  // Starts from the keys down now, so that a modifier held across the
+  // start of a recording counts.
+  void ReadCurrent();
+  // Follows a key event; false when the key is no modifier.
+  bool Follow(DWORD vk, bool down);
+  unsigned Modifiers() const;
+
+ private:
+  unsigned sides_ = 0;  // one bit per left and right modifier key
+};
+
 class InputHooks {
  public:
   InputHooks() = default;
@@ -46,8 +71,8 @@ class InputHooks {
 
   // Starts the hook thread and waits until both hooks are in place; false
   // (and nothing running) when either cannot be installed. One set of hooks
-  // at a time in the process.
-  bool Start();
+  // at a time in the process. A press of `stop` is posted as its message.
+  bool Start(const StopAnnouncement& stop);
   // Removes the hooks and ends their thread; the events seen stay to Take.
   void Stop();
   bool Running() const { return thread_ != nullptr; }
@@ -59,11 +84,14 @@ class InputHooks {
   static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
   void Push(const HookedEvent& event);
+  void WatchForStop(DWORD vk, bool down);
 
   HANDLE thread_ = nullptr;
   DWORD threadId_ = 0;
   HANDLE ready_ = nullptr;
   bool installed_ = false;
+  StopAnnouncement stop_;
+  HeldModifiers held_;  // touched by the hook thread only
   SRWLOCK lock_ = SRWLOCK_INIT;
   std::vector<HookedEvent> events_;
 };
