@@ -15,6 +15,7 @@ void WindowListTests(Checks&);
 void TextEncodingTests(Checks&);
 void MessagePumpTests(Checks&);
 void MemoInsertTests(Checks&);
+void HeldModifiersTests(Checks&);
 }  // namespace dx::test
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
       {"file_system", FileSystemTests},       {"engine_platform", EnginePlatformTests},
       {"window_list", WindowListTests},       {"text_encoding", TextEncodingTests},
       {"message_pump", MessagePumpTests},     {"memo_insert", MemoInsertTests},
+      {"held_modifiers", HeldModifiersTests},
   };
   Checks checks;
   for (const TestCase& c : cases) {
