@@ -6,7 +6,8 @@
 # Usage: e2e/bench.sh [LINES...|poll]   (default 10 1000 10000; poll: the
 # pixel-poll reaction alone)
 # DX_STOP_RUNS sets the number of stop-key runs per script (default 20, 0:
-# none).
+# none); DX_RECORD_RUNS the runs of the recorder's idle and burst figures
+# (default 3, 0: none).
 # Uses the Windows build in $DX_WIN_BUILD (default build/windows).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,5 +25,9 @@ cd "$build"
   grep --line-buffered -v 'Read access denied'
 if [ "${DX_STOP_RUNS:-20}" -gt 0 ]; then
   "$root/scripts/wine/run.sh" "$state" e2e/dxdriver.exe bench-stop ui/dorvaxil.exe "${DX_STOP_RUNS:-20}" 2>&1 |
+    grep --line-buffered -v 'Read access denied'
+fi
+if [ "${DX_RECORD_RUNS:-3}" -gt 0 ]; then
+  "$root/scripts/wine/run.sh" "$state" e2e/dxdriver.exe bench-record ui/dorvaxil.exe "${DX_RECORD_RUNS:-3}" 2>&1 |
     grep --line-buffered -v 'Read access denied'
 fi

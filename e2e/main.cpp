@@ -3,6 +3,7 @@
 //   dxdriver test SCENARIO DORVAXIL_EXE WORKDIR     one end-to-end scenario
 //   dxdriver bench DORVAXIL_EXE [LINES...|poll]     lines per second, pixel-poll reaction
 //   dxdriver bench-stop DORVAXIL_EXE [RUNS]          stop hot-key latency
+//   dxdriver bench-record DORVAXIL_EXE [RUNS]        recorder: idle CPU, a burst
 //   dxdriver demo DORVAXIL_EXE SCRIPT READY_FILE    plays the demo, waits
 // Paths may be Unix paths; they are mapped to Wine's Z: drive.
 #include <windows.h>
@@ -25,6 +26,7 @@ int Usage() {
                "       dxdriver test SCENARIO DORVAXIL_EXE WORKDIR\n"
                "       dxdriver bench DORVAXIL_EXE [LINES...|poll]\n"
                "       dxdriver bench-stop DORVAXIL_EXE [RUNS]\n"
+               "       dxdriver bench-record DORVAXIL_EXE [RUNS]\n"
                "       dxdriver demo DORVAXIL_EXE SCRIPT READY_FILE\n");
   return 2;
 }
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
   if (args[0] == "test" && args.size() == 4) return RunTest(args[1], args[2], args[3]);
   if (args[0] == "bench-stop" && (args.size() == 2 || args.size() == 3))
     return dxe::RunStopBench(dxe::DosPath(args[1]), args.size() == 3 ? std::max(1, std::atoi(args[2].c_str())) : 50);
+  if (args[0] == "bench-record" && (args.size() == 2 || args.size() == 3))
+    return dxe::RunRecordBench(dxe::DosPath(args[1]), args.size() == 3 ? std::max(1, std::atoi(args[2].c_str())) : 3);
   if (args[0] == "bench" && args.size() >= 2) {
     std::vector<int> sizes;
     // "poll" alone measures only the pixel-poll reaction.

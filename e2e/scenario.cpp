@@ -21,6 +21,7 @@ std::vector<Scenario> AllScenarios() {
   AddReleaseScenarios(all);
   AddPixelScenarios(all);
   AddCheckScenarios(all);
+  AddRecordScenarios(all);
   return all;
 }
 

@@ -56,6 +56,12 @@ bool InputLog::Add(const RecordedInput& input) {
   return true;
 }
 
+void InputLog::StopHere() {
+  if (stopped_) return;
+  stopped_ = true;
+  DropTrailingModifiers(stop_key_.modifiers);
+}
+
 void InputLog::DropTrailingModifiers(unsigned bits) {
   while (!inputs_.empty()) {
     const RecordedInput& last = inputs_.back();

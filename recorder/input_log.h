@@ -25,6 +25,11 @@ class InputLog {
   // log: false from then on, and nothing more is kept.
   bool Add(const RecordedInput& input);
   bool Stopped() const { return stopped_; }
+  // Stops the log as the stop key's press does, for a stop that was told
+  // another way (the system's hot-key message may come before the key
+  // itself reaches the log): the presses of the stop key's modifiers still
+  // down at the end are dropped.
+  void StopHere();
 
   // After a stop by a signal: drops a Ctrl+C at the end of the log (the
   // terminal's interrupt key, which sent the signal).

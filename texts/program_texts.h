@@ -21,10 +21,20 @@ inline constexpr std::string_view kStatusActive = "skript je aktivn\xC3\xAD";
 inline constexpr std::string_view kStatusStopped = "skript byl zastaven";
 inline constexpr std::string_view kStatusPickPosition = "vyber pozici v po\xC5\xBE" "adovan\xC3\xA9m okn\xC4\x9B";
 inline constexpr std::string_view kStatusPositionPicked = "pozice vybr\xC3\xA1na";
-// Every text the status bar shows but the stop-key warning (ASCII): the
-// controls' font must have their letters.
-inline constexpr std::string_view kStatusTexts[] = {kStatusActive, kStatusStopped, kStatusPickPosition,
-                                                    kStatusPositionPicked};
+// The recorder: recording ("nahrávám, konec: " and the stop combination:
+// recording, the end: ...), the lines inserted, nothing recorded.
+inline constexpr std::string_view kStatusRecordingPrefix = "nahr\xC3\xA1v\xC3\xA1m, konec: ";
+inline constexpr std::string_view kStatusRecordingInserted = "z\xC3\xA1znam vlo\xC5\xBE" "en";
+inline constexpr std::string_view kStatusRecordingEmpty = "z\xC3\xA1znam je pr\xC3\xA1zdn\xC3\xBD";
+inline std::string RecordingStatus(std::string_view stop_combination) {
+  return std::string(kStatusRecordingPrefix) + std::string(stop_combination);
+}
+// Every text the status bar shows but the stop-key warning (ASCII) and the
+// combination names: the controls' font must have their letters.
+inline constexpr std::string_view kStatusTexts[] = {kStatusActive,          kStatusStopped,
+                                                    kStatusPickPosition,    kStatusPositionPicked,
+                                                    kStatusRecordingPrefix, kStatusRecordingInserted,
+                                                    kStatusRecordingEmpty};
 
 // The go button.
 inline constexpr std::string_view kCaptionGo = "go";
@@ -36,6 +46,14 @@ inline constexpr std::string_view kOutOfMemoryMessage = "Out of memory";
 inline constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 inline constexpr std::string_view kLoadDialogTitle = "Load script...";
 inline constexpr std::string_view kSaveDialogTitle = "Save script...";
+
+// A recording is refused: without a registered stop key the user working
+// in another window has no way to end it; without the hooks nothing would
+// be seen.
+inline constexpr std::string_view kRecordingNeedsStopKeyMessage =
+    "No stop key is registered, and a recording ends with the stop key: choose a free stop key on the main page first";
+inline constexpr std::string_view kRecordingRefusedMessage =
+    "The system does not let the recorder see the mouse and the keyboard: nothing can be recorded";
 
 // The system inserted nothing of a record the run sent, at this line of
 // the code page (1 for the first).
@@ -60,6 +78,7 @@ inline constexpr std::string_view kMenuPaste = "&Paste";
 inline constexpr std::string_view kMenuDelete = "&Delete";
 inline constexpr std::string_view kMenuSelectAll = "Select &All";
 inline constexpr std::string_view kMenuCheckScript = "Check &script\tF7";
+inline constexpr std::string_view kMenuRecord = "&Record\tF9";
 
 // The window of the script check: its caption, its columns, and the one
 // row it shows when the checker finds nothing.

@@ -29,15 +29,17 @@ int64_t TicksPerFrame() {
 }
 
 // The context menu: the entries the edit's own menu has, in its order, each
-// the message it sends to the memo, then the check. Separators have no text.
-enum class Enabled { Always, CanUndo, HasSelection, CanPaste, HasText };
+// the message it sends to the memo, then the program's own commands.
+// Separators have no text.
+enum class Enabled { Always, CanUndo, HasSelection, CanPaste, HasText, CanRecord };
 
 struct MenuRow {
   std::string_view text;
-  UINT message;  // 0: the check
+  UINT message;  // 0: `command`, sent to the top-level window
   WPARAM wParam;
   LPARAM lParam;
   Enabled enabled;
+  int command = 0;
 };
 
 constexpr MenuRow kMenu[] = {
@@ -50,10 +52,11 @@ constexpr MenuRow kMenu[] = {
     {{}, 0, 0, 0, Enabled::Always},
     {dx::kMenuSelectAll, EM_SETSEL, 0, -1, Enabled::HasText},
     {{}, 0, 0, 0, Enabled::Always},
-    {dx::kMenuCheckScript, 0, 0, 0, Enabled::Always},
+    {dx::kMenuCheckScript, 0, 0, 0, Enabled::Always, kCheckScriptCommand},
+    {dx::kMenuRecord, 0, 0, 0, Enabled::CanRecord, kRecordCommand},
 };
 
-bool IsEnabled(HWND memo, Enabled enabled) {
+bool IsEnabled(HWND memo, Enabled enabled, bool recordingAllowed) {
   DWORD start = 0, end = 0;
   SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   switch (enabled) {
@@ -62,6 +65,7 @@ bool IsEnabled(HWND memo, Enabled enabled) {
     case Enabled::HasSelection: return end > start;
     case Enabled::CanPaste: return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
     case Enabled::HasText: return GetWindowTextLengthW(memo) > 0;
+    case Enabled::CanRecord: return recordingAllowed;
   }
   return true;
 }
@@ -161,7 +165,11 @@ LRESULT MemoEditor::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_KEYDOWN && wParam == VK_F7) {
-    CheckScript();
+    SendCommand(kCheckScriptCommand);
+    return 0;
+  }
+  if (message == WM_KEYDOWN && wParam == VK_F9) {
+    if (RecordingAllowed()) SendCommand(kRecordCommand);
     return 0;
   }
   const bool mayChange = !LeavesEditTextAlone(message);
@@ -203,8 +211,8 @@ void MemoEditor::Select(int start, int length) {
   }
 }
 
-void MemoEditor::CheckScript() {
-  SendMessageW(GetAncestor(memo_, GA_ROOT), WM_COMMAND, MAKEWPARAM(kCheckScriptCommand, 0), 0);
+void MemoEditor::SendCommand(int command) {
+  SendMessageW(GetAncestor(memo_, GA_ROOT), WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 
 void MemoEditor::ShowContextMenu(LPARAM where) {
@@ -225,7 +233,7 @@ void MemoEditor::ShowContextMenu(LPARAM where) {
     if (row.text.empty()) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     } else {
-      const UINT state = IsEnabled(memo_, row.enabled) ? MF_ENABLED : MF_GRAYED;
+      const UINT state = IsEnabled(memo_, row.enabled, RecordingAllowed()) ? MF_ENABLED : MF_GRAYED;
       AppendMenuW(menu, MF_STRING | state, id, win::WideFromProgramText(row.text).c_str());
     }
     ++id;
@@ -237,7 +245,7 @@ void MemoEditor::ShowContextMenu(LPARAM where) {
   if (chosen == 0 || chosen > std::size(kMenu)) return;
   const MenuRow& row = kMenu[chosen - 1];
   if (row.message == 0) {
-    CheckScript();
+    SendCommand(row.command);
   } else {
     SendMessageW(memo_, row.message, row.wParam, row.lParam);
   }

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/crlf_lines.h"
@@ -26,13 +27,18 @@ namespace dx::ui {
 // The command the memo's "Check script" entry and F7 send to the memo's
 // top-level window as WM_COMMAND.
 inline constexpr int kCheckScriptCommand = 0x0C0D;
+// The command of the memo's "Record" entry and F9, sent the same way.
+inline constexpr int kRecordCommand = 0x0C0E;
 
 class MemoEditor {
  public:
   // Gives the memo this editor's window procedure. The memo wants every
   // key (Tab and Enter are text). Its context menu is the edit's own
-  // entries and "Check script"; F7 checks as well.
+  // entries, "Check script" and "Record"; F7 checks and F9 records as well.
   void Attach(HWND memo);
+  // Whether a recording may start now; the "Record" entry is greyed, and
+  // F9 does nothing, while it says no.
+  void SetRecordingAllowed(std::function<bool()> allowed) { recordingAllowed_ = std::move(allowed); }
   HWND Handle() const { return memo_; }
 
   int RawLineCount();
@@ -51,11 +57,13 @@ class MemoEditor {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void ShowContextMenu(LPARAM where);
-  void CheckScript();
+  void SendCommand(int command);
+  bool RecordingAllowed() const { return !recordingAllowed_ || recordingAllowed_(); }
   const LineIndex& Lines();
   bool FrameDue() const;
 
   HWND memo_ = nullptr;
+  std::function<bool()> recordingAllowed_;
   WNDPROC editProc_ = nullptr;
   LineIndex lines_;
   int textChars_ = 0;  // the control's own text length, in its characters

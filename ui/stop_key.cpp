@@ -39,6 +39,15 @@ std::string CombinationNameOf(UINT modifiers, uint16_t key) {
   return CombinationName(modifiers, key, win::ProgramTextFromWide(std::wstring_view(keyName, used)));
 }
 
+// The modifier set of the checked boxes.
+UINT CheckedModifiers(TFormMain& form) {
+  UINT modifiers = 0;
+  if (IsChecked(form.Control(layout::IdCheckCtrl))) modifiers += MOD_CONTROL;
+  if (IsChecked(form.Control(layout::IdCheckAlt))) modifiers += MOD_ALT;
+  if (IsChecked(form.Control(layout::IdCheckShift))) modifiers += MOD_SHIFT;
+  return modifiers;
+}
+
 // Inverting a box has the effect of a user's click on it: the click
 // notification reaches CheckShiftClick through the window's own routing.
 void InvertModifierBox(TFormMain& form, int id) {
@@ -83,11 +92,9 @@ void TFormMain::EditStopKeyKeyDown(HWND, uint16_t& key) {
 
   if (hotKeyRegistered_) UnregisterHotKey(hwnd_, kStopHotKeyId);
   hotKeyRegistered_ = true;
-  UINT modifiers = 0;
-  if (IsChecked(Control(layout::IdCheckCtrl))) modifiers += MOD_CONTROL;
-  if (IsChecked(Control(layout::IdCheckAlt))) modifiers += MOD_ALT;
-  if (IsChecked(Control(layout::IdCheckShift))) modifiers += MOD_SHIFT;
-  if (RegisterHotKey(hwnd_, kStopHotKeyId, modifiers, key)) {
+  const UINT modifiers = CheckedModifiers(*this);
+  stopKeyHeld_ = RegisterHotKey(hwnd_, kStopHotKeyId, modifiers, key) != FALSE;
+  if (stopKeyHeld_) {
     ClearNotRegisteredWarning(*this);
   } else {
     WarnNotRegistered(*this, modifiers, key, GetLastError());
@@ -100,13 +107,29 @@ void TFormMain::CheckShiftClick(HWND) {
   EditStopKeyKeyDown(Control(layout::IdEditStopKey), key);
 }
 
+KeyCombination TFormMain::StopCombination() {
+  return {CheckedModifiers(*this), static_cast<uint16_t>(StrToInt("$" + Text(layout::IdEditStopKey)))};
+}
+
+std::string TFormMain::StopCombinationName() {
+  const KeyCombination stop = StopCombination();
+  return CombinationNameOf(stop.modifiers, stop.key);
+}
+
 void TFormMain::OnHotKey(WPARAM id) {
   if (LOWORD(id) != kStopHotKeyId) return;
   fields_.StopRequested = true;
+  FinishRecording(RecordingEnd::StopKey);
   if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
   SetForegroundWindow(hwnd_);
   hotKeyRechecksLeft_ = kRechecks;
   SetTimer(hwnd_, kHotKeyRecheckTimer, kRecheckEveryMs, nullptr);
+}
+
+// The hot key's own message may follow (or, under load, not come at all):
+// whichever comes first ends the recording, the other finds none.
+void TFormMain::OnStopKeySeen() {
+  if (Recording()) OnHotKey(kStopHotKeyId);
 }
 
 // The activation completes in the window's own thread; a window that lost

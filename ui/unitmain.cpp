@@ -86,6 +86,7 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORSTATIC: return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_HOTKEY: OnHotKey(wParam); return 0;
+    case kStopKeySeenMessage: OnStopKeySeen(); return 0;
     case WM_TIMER:
       if (wParam == kHotKeyRecheckTimer) OnHotKeyRecheck();
       return 0;
@@ -122,6 +123,7 @@ void TFormMain::BuildControls() {
     tooltips_.Add(control, entry.hint);
     if (entry.id == layout::IdMemo) {
       memo_.Attach(control);
+      memo_.SetRecordingAllowed([this] { return RecordingOffered(); });
     } else if (IsKeyCaptureEdit(entry.id)) {
       UseKeyCaptureProcedure(control, *this);
     } else if (entry.Has(layout::kWantTab)) {
@@ -154,6 +156,10 @@ void TFormMain::ShowPage(int index) {
 void TFormMain::OnCommand(int id, int code, HWND) {
   if (id == kCheckScriptCommand) {
     CheckScriptClick();
+    return;
+  }
+  if (id == kRecordCommand) {
+    RecordClick();
     return;
   }
   if (id == layout::IdMemo && (code == EN_CHANGE || code == EN_UPDATE)) {
@@ -304,6 +310,7 @@ LRESULT TFormMain::OnCtlColorStatic(HDC dc, HWND control) {
 }
 
 void TFormMain::OnClose() {
+  AbandonRecording();
   // A run reads the controls until it has unwound: end it first, destroy after.
   if (runDepth_ > 0) {
     closeRequested_ = true;
@@ -322,6 +329,12 @@ void TFormMain::FinishDeferredClose() {
 // ---- Handlers -------------------------------------------------------------
 
 void TFormMain::BGOClick() {
+  // During a recording the button ends it, as the stop key does; no run
+  // starts (the user may want to look at the lines first).
+  if (Recording()) {
+    FinishRecording(RecordingEnd::GoButton);
+    return;
+  }
   // While a script drives the mouse no tip may pop up over the desktop: it
   // could take a click meant for the target, or the foreground from it.
   if (runDepth_ == 0) tooltips_.Enable(false);

@@ -11,6 +11,8 @@
 
 #include "engine/go_button.h"
 #include "engine/host.h"
+#include "texts/key_combination.h"
+#include "win32/input_hooks.h"
 #include "win32/message_pump.h"
 #include "win32/win32_engine_platform.h"
 #include "base/file_system.h"
@@ -80,8 +82,14 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   void EditStopKeyKeyDown(HWND sender, uint16_t& key);
   void CheckShiftClick(HWND sender);
   void OnHotKey(WPARAM id);
+  // The combination the stop key's field and boxes set, and its name.
+  KeyCombination StopCombination();
+  std::string StopCombinationName();
   // The hot key's activation, asked again while it has been lost.
   void OnHotKeyRecheck();
+  // The recorder's keyboard hook saw the stop combination go down.
+  void OnStopKeySeen();
+  static constexpr UINT kStopKeySeenMessage = WM_APP + 2;
   static constexpr UINT_PTR kHotKeyRecheckTimer = 1;
   // Whether the status bar shows the stop key's not-registered warning;
   // any other status text replaces it.
@@ -97,6 +105,15 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   void OnApplicationDeactivated();
   void CaptureLocation();  // the armed deactivation handler
   static constexpr UINT kApplicationDeactivatedMessage = WM_APP + 1;
+  // The recorder (recording.cpp). Started by the memo's "Record" entry and
+  // F9, while no script runs; ended by the stop hot key or the go button.
+  void RecordClick();
+  bool RecordingOffered() const;
+  bool Recording() const { return hooks_ != nullptr; }
+  enum class RecordingEnd { StopKey, GoButton };
+  void FinishRecording(RecordingEnd end);
+  // Ends a recording without inserting anything (the window closes).
+  void AbandonRecording();
 
  private:
   template <class Form>
@@ -152,6 +169,9 @@ class TFormMain final : public MainWindow, private GoButton, private ControlText
   int32_t captureSlot_ = 0;        // the location slot a capture writes
   bool closeRequested_ = false;
   bool notRegisteredWarningShown_ = false;
+  bool stopKeyHeld_ = false;  // the last registration of the stop key worked
+  std::unique_ptr<win::InputHooks> hooks_;  // while recording
+  bool wasTopmost_ = false;                 // the band a recording returns to
   int hotKeyRechecksLeft_ = 0;  // timer ticks left to see the tool in front
   // The application's deactivation handler: empty, or the armed capture.
   void (TFormMain::*deactivationHandler_)() = nullptr;

@@ -74,17 +74,23 @@ std::string NameOf(KeySym keysym) {
 
 }  // namespace
 
+ActiveLayout LayoutOf(Display* display, int group, bool num_lock) {
+  ActiveLayout layout;
+  layout.group = group;
+  layout.num_lock = num_lock;
+  layout.assignment = keylayout::LayoutAssignment(LayoutOfGroup(display, group));
+  layout.assignment.FollowLetterLabels(
+      [&](keylayout::KeyPosition position) { return LatinLetterAt(display, position, group); });
+  return layout;
+}
+
+unsigned NumLockMask(Display* display) { return XkbKeysymToModifiers(display, XK_Num_Lock); }
+
 ActiveLayout ReadActiveLayout(Display* display) {
   XkbStateRec state{};
   XkbGetState(display, XkbUseCoreKbd, &state);
-  ActiveLayout layout;
-  layout.group = state.group;
-  const unsigned num_lock = XkbKeysymToModifiers(display, XK_Num_Lock);
-  layout.num_lock = num_lock != 0 && (state.mods & num_lock) == num_lock;
-  layout.assignment = keylayout::LayoutAssignment(LayoutOfGroup(display, state.group));
-  layout.assignment.FollowLetterLabels(
-      [&](keylayout::KeyPosition position) { return LatinLetterAt(display, position, layout.group); });
-  return layout;
+  const unsigned num_lock = NumLockMask(display);
+  return LayoutOf(display, state.group, num_lock != 0 && (state.mods & num_lock) == num_lock);
 }
 
 KeycodeLookup KeycodeOfVirtualKey(Display* display, const ActiveLayout& layout, uint16_t vk) {
@@ -104,7 +110,11 @@ KeycodeLookup KeycodeOfVirtualKey(Display* display, uint16_t vk) {
 }
 
 std::optional<uint8_t> VirtualKeyOfKeycode(Display* display, unsigned keycode, std::string& keysym_name) {
-  const ActiveLayout layout = ReadActiveLayout(display);
+  return VirtualKeyOfKeycode(display, ReadActiveLayout(display), keycode, keysym_name);
+}
+
+std::optional<uint8_t> VirtualKeyOfKeycode(Display* display, const ActiveLayout& layout, unsigned keycode,
+                                           std::string& keysym_name) {
   if (keycode >= kEvdevOffset) {
     const auto position = static_cast<keylayout::KeyPosition>(keycode - kEvdevOffset);
     if (const auto vk = layout.assignment.VirtualKeyAt(position, layout.num_lock)) return keylayout::SlotCode(*vk);

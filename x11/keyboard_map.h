@@ -23,6 +23,11 @@ struct ActiveLayout {
 
 // Two round trips: the keyboard's state and the rules names.
 ActiveLayout ReadActiveLayout(Display* display);
+// The layout of keyboard group `group` with Num Lock on or off: one round
+// trip, the rules names.
+ActiveLayout LayoutOf(Display* display, int group, bool num_lock);
+// The modifier bits Num Lock sets in an event's state.
+unsigned NumLockMask(Display* display);
 
 struct KeycodeLookup {
   unsigned keycode = 0;        // 0: the keyboard map has no key there
@@ -35,5 +40,8 @@ KeycodeLookup KeycodeOfVirtualKey(Display* display, uint16_t vk);
 // The code a key slot stores for the key (keylayout::SlotCode); nothing,
 // with `keysym_name` naming what the key types, for a key without one.
 std::optional<uint8_t> VirtualKeyOfKeycode(Display* display, unsigned keycode, std::string& keysym_name);
+// The same in a given layout.
+std::optional<uint8_t> VirtualKeyOfKeycode(Display* display, const ActiveLayout& layout, unsigned keycode,
+                                           std::string& keysym_name);
 
 }  // namespace dx::x11

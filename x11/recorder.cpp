@@ -16,17 +16,32 @@
 namespace dx::x11 {
 namespace {
 
-// The virtual-key code of every keycode of the keyboard map in force, as a
-// capture stores it; read once, so the recording's callback asks nothing.
-std::array<std::optional<uint8_t>, 256> KeyCodesOfKeyboard(Display* display) {
-  std::array<std::optional<uint8_t>, 256> codes{};
+// The keyboard groups an event's state can name (bits 13 and 14).
+constexpr int kGroups = 4;
+constexpr unsigned kGroupShift = 13;
+
+// The virtual-key code of every keycode, as a capture stores it, in every
+// group with Num Lock off and on: a key's code is the one of the group and
+// Num Lock state its event carries, so that a layout switched during the
+// recording gives the keys after it their codes there. Read once, so the
+// recording's callback asks nothing.
+using KeyCodeTable = std::array<std::optional<uint8_t>, 256>;
+std::array<KeyCodeTable, 2 * kGroups> KeyCodesOfKeyboard(Display* display) {
+  std::array<KeyCodeTable, 2 * kGroups> tables{};
   int first = 0, last = 0;
   XDisplayKeycodes(display, &first, &last);
-  for (int keycode = first; keycode <= last && keycode < 256; ++keycode) {
-    std::string keysym_name;
-    codes[static_cast<std::size_t>(keycode)] = VirtualKeyOfKeycode(display, static_cast<unsigned>(keycode), keysym_name);
+  for (int group = 0; group < kGroups; ++group) {
+    for (int num_lock = 0; num_lock < 2; ++num_lock) {
+      const ActiveLayout layout = LayoutOf(display, group, num_lock != 0);
+      KeyCodeTable& codes = tables[static_cast<std::size_t>(2 * group + num_lock)];
+      for (int keycode = first; keycode <= last && keycode < 256; ++keycode) {
+        std::string keysym_name;
+        codes[static_cast<std::size_t>(keycode)] =
+            VirtualKeyOfKeycode(display, layout, static_cast<unsigned>(keycode), keysym_name);
+      }
+    }
   }
-  return codes;
+  return tables;
 }
 
 bool ServerHas(Display* display, const char* extension) {
@@ -87,7 +102,8 @@ struct InputRecorder::State {
   MonitorRect monitor;
   std::vector<MonitorRect> joined_screens;
   Sink sink;
-  std::array<std::optional<uint8_t>, 256> key_codes{};
+  std::array<KeyCodeTable, 2 * kGroups> key_codes{};
+  unsigned num_lock_mask = 0;
   // Server time in ms, made to go on past its 32-bit wrap.
   std::optional<uint32_t> last_server_ms;
   int64_t elapsed_ms = 0;
@@ -105,7 +121,10 @@ struct InputRecorder::State {
     RecordedInput input;
     input.time_ms = Clock(event.u.keyButtonPointer.time);
     if (type == KeyPress || type == KeyRelease) {
-      const std::optional<uint8_t> vk = key_codes[detail];
+      const unsigned state = event.u.keyButtonPointer.state;
+      const unsigned group = (state >> kGroupShift) & (kGroups - 1);
+      const bool num_lock = num_lock_mask != 0 && (state & num_lock_mask) == num_lock_mask;
+      const std::optional<uint8_t> vk = key_codes[2 * group + (num_lock ? 1 : 0)][detail];
       if (!vk) {
         omitted.keys_without_code += type == KeyPress;
         return;
@@ -153,6 +172,7 @@ InputRecorder::InputRecorder(Display* control, const MonitorRect& monitor, Sink 
     return;
   }
   s.key_codes = KeyCodesOfKeyboard(control);
+  s.num_lock_mask = NumLockMask(control);
   s.joined_screens = JoinedScreens(control);
   s.data = XOpenDisplay(DisplayString(control));
   if (s.data == nullptr) {

@@ -6,6 +6,7 @@
 
 #include "recorder/condense.h"
 #include "recorder/input_log.h"
+#include "recorder/lines_at_caret.h"
 
 namespace dx {
 namespace {
@@ -42,7 +43,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-enum Flags { kNone = 0, kNoDelays = 1, kAppend = 2, kSlots = 4, kInterrupted = 8 };
+enum Flags { kNone = 0, kNoDelays = 1, kAppend = 2, kSlots = 4, kInterrupted = 8, kStoppedByMessage = 16 };
 
 TEST(Recorder, InputsBecomeShortScriptLines) {
   struct Case {
@@ -83,6 +84,8 @@ TEST(Recorder, InputsBecomeShortScriptLines) {
       {"F12 alone is recorded", "0 K+7B; 10 K-7B", "KEY $7B PRESS"},
       {"a key still down at the stop", "0 K+41; 100 L+ 2,2; 300 K+11; 310 K+12; 320 K+10; 330 K+7B",
        "KEY $41 / DELAY 100 / MOUSE GO .2.2 / MOUSE LD / MOUSE LU / KEY $41 UP"},
+      {"the hot key's message before its key", "0 L+ 1,1; 10 L- 1,1; 500 K+11; 510 K+12; 520 K+10",
+       "MOUSE GO .1.1 / MOUSE LC", kStoppedByMessage},
       {"Ctrl+C that stopped it", "0 K+41; 10 K-41; 900 K+11; 920 K+43; 930 K-43", "KEY $41 PRESS", kInterrupted},
       {"Ctrl+C that did not", "0 K+11; 20 K+43; 30 K-43; 40 K-11; 50 K+41; 60 K-41",
        "KEY $11 / KEY $43 PRESS / KEY $11 UP / KEY $41 PRESS", kInterrupted},
@@ -96,6 +99,7 @@ TEST(Recorder, InputsBecomeShortScriptLines) {
     InputLog log({kDefaultStopModifiers, kDefaultStopKey});
     for (const RecordedInput& input : Inputs(c.inputs)) log.Add(input);
     if (c.flags & kInterrupted) log.DropInterruptKey();
+    if (c.flags & kStoppedByMessage) log.StopHere();
     CondenseOptions options;
     options.delays = !(c.flags & kNoDelays);
     options.endscript = !(c.flags & kAppend);
@@ -112,6 +116,22 @@ TEST(Recorder, InputsBecomeShortScriptLines) {
       EXPECT_EQ(out.points_without_slot, 1);
     }
   }
+}
+
+TEST(Recorder, LinesGoInWholeAtTheCaret) {
+  const std::vector<std::string> two = {"KEY $41 PRESS", "ENDSCRIPT"};
+  struct Case {
+    const char* name;
+    CaretPlace caret;
+    const char* text;
+  } cases[] = {
+      {"an empty script", {true, false}, "KEY $41 PRESS\r\nENDSCRIPT"},
+      {"before a line", {true, true}, "KEY $41 PRESS\r\nENDSCRIPT\r\n"},
+      {"at the end of the last line", {false, false}, "\r\nKEY $41 PRESS\r\nENDSCRIPT"},
+      {"inside a line", {false, true}, "\r\nKEY $41 PRESS\r\nENDSCRIPT\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LinesAtCaret(two, c.caret), c.text) << c.name;
+  EXPECT_EQ(LinesAtCaret({}, {false, true}), "");
 }
 
 }  // namespace

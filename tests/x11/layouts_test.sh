@@ -200,4 +200,30 @@ us|0|108|12|right Alt
 EOF
 }
 
+# A layout switched during a recording: the keys after the switch get the
+# codes of the new layout. dxplay plays the keys: the key right of L
+# (keycode 47) as ; on us (code BA), then, group 1 locked between, as o with
+# diaeresis on de (code C0).
+test_record() {
+  . "$here/record_lib.sh"
+  start_xvfb
+  start_xev 1024x768+0+0 DxRecordLayouts "$work/xev.log"
+  use_layouts us,de 0
+  start_recording "$work/switch.dxs" --no-delays
+  make_dxs "$work/keys.dxs" "" 'KEY $BA PRESS' 'DELAY 1500' 'KEY $C0 PRESS' ENDSCRIPT
+  start "$work/player.out" "$DXPLAY" run "$work/keys.dxs" --quiet
+  local player=$last_pid
+  wait_for 10 presses_seen "$work/xev.log" 0 1 || fail "a group switched during a recording: no first key"
+  "$PROBE" group 1 >/dev/null || fail "group 1 of us,de could not be locked"
+  wait_for 10 presses_seen "$work/xev.log" 0 2 || fail "a group switched during a recording: no second key"
+  wait_for 10 gone "$player" || fail "a group switched during a recording: dxplay run did not end"
+  kill -INT "$recorder"
+  finish_recording "a group switched during a recording"
+  expect_status 0 "a group switched during a recording"
+  local code
+  code=$(tr -d '\r' <"$work/switch.dxs" | sed -n '/^code: \$/,$p' | tail -n +2)
+  [ "$code" = "$(printf 'KEY $BA PRESS\nKEY $C0 PRESS\nENDSCRIPT')" ] ||
+    fail "a group switched during a recording: recorded $code (xev saw $(presses_since "$work/xev.log" 0))"
+}
+
 "test_$group"

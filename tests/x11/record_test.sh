@@ -198,5 +198,29 @@ test_interrupt() {
     fail "interrupt: recorded $(code_of "$work/typed.dxs")"
 }
 
+# A script whose name does not end in .dxs is written plain, the slots on
+# ";@" lines; appended to, a plain script stays plain.
+test_plain() {
+  start_xvfb
+  start_xev 1024x768+0+0 DxPlain "$work/xev.log"
+  start_recording "$work/new.txt" --slots --no-delays
+  xdotool mousemove 100 100 click --delay 0 1
+  sleep 0.3
+  kill -INT "$recorder"
+  finish_recording "plain"
+  expect_status 0 "plain"
+  [ "$(cat "$work/new.txt")" = "$(printf ';@ location 1: 100,100\nMOUSE GO 1\nMOUSE LC\nENDSCRIPT')" ] ||
+    fail "plain: the file holds: $(cat "$work/new.txt")"
+  expect_checked "$work/new.txt" "plain"
+  start_recording "$work/new.txt" --append --no-delays
+  xdotool mousemove 200 300 click --delay 0 3
+  sleep 0.3
+  kill -INT "$recorder"
+  finish_recording "plain, appended"
+  expect_status 0 "plain, appended"
+  [ "$(cat "$work/new.txt")" = "$(printf ';@ location 1: 100,100\nMOUSE GO 1\nMOUSE LC\nMOUSE GO .200.300\nMOUSE RC\nENDSCRIPT')" ] ||
+    fail "plain, appended: the file holds: $(cat "$work/new.txt")"
+}
+
 command -v xdotool >/dev/null || { echo "SKIP: no xdotool" >&2; exit "$x11_skip"; }
 "test_$group"

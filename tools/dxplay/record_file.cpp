@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/script_error.h"
+#include "scriptfile/plain_script.h"
 #include "scriptfile/script_file.h"
 #include "texts/dxplay_texts.h"
 #include "tools/dxplay/command_support.h"
@@ -40,11 +41,19 @@ std::vector<std::string>::iterator InsertionPoint(std::vector<std::string>& code
   return behind_last;
 }
 
+bool HasDxsExtension(const std::string& path) {
+  constexpr std::string_view kExtension = ".dxs";
+  return path.size() >= kExtension.size() &&
+         std::equal(kExtension.begin(), kExtension.end(), path.end() - static_cast<std::ptrdiff_t>(kExtension.size()),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
 }  // namespace
 
 int OpenRecordingFile(const std::string& path, bool append, RecordingFile& file, FileSystem& files) {
   file.path = path;
   file.append = false;  // a missing file is started anew, with its ENDSCRIPT
+  file.plain = !HasDxsExtension(path);
   std::string bytes;
   const uint32_t code = files.ReadWholeFile(path, bytes);
   if (code == kFileNotFound) return 0;
@@ -57,6 +66,8 @@ int OpenRecordingFile(const std::string& path, bool append, RecordingFile& file,
     return kExitFileFailed;
   }
   file.append = true;
+  // What the file is, whatever its name says: it stays so.
+  file.plain = !IsDxsText(bytes);
   return Load(path, file.document, files) ? 0 : kExitFileFailed;
 }
 
@@ -75,7 +86,11 @@ bool SaveRecording(RecordingFile& file, const CondensedRecording& recording, Fil
     file.document.locations[static_cast<std::size_t>(s.slot - 1)] = {std::to_string(s.at.x), std::to_string(s.at.y)};
   }
   try {
-    WriteScriptFile(file.document, file.path, files);
+    if (file.plain) {
+      WritePlainScriptFile(file.document, file.path, files);
+    } else {
+      WriteScriptFile(file.document, file.path, files);
+    }
   } catch (const ScriptError& e) {
     error = file.path + ": " + FullStopMessage(e.what());
     return false;

@@ -16,6 +16,9 @@ namespace dx {
 struct RecordingFile {
   std::string path;
   bool append = false;      // adding to a script that exists
+  // Written as a plain script: a new file whose name does not end in
+  // ".dxs", or a plain script appended to.
+  bool plain = false;
   ScriptDocument document;  // what the file held (appending), else empty
 };
 

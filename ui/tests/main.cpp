@@ -14,6 +14,8 @@ void EnginePlatformTests(Checks&);
 void WindowListTests(Checks&);
 void TextEncodingTests(Checks&);
 void MessagePumpTests(Checks&);
+void MemoInsertTests(Checks&);
+void HeldModifiersTests(Checks&);
 }  // namespace dx::test
 
 namespace {
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
       {"document_binding", DocumentBindingTests}, {"layout", LayoutTests},
       {"file_system", FileSystemTests},       {"engine_platform", EnginePlatformTests},
       {"window_list", WindowListTests},       {"text_encoding", TextEncodingTests},
-      {"message_pump", MessagePumpTests},
+      {"message_pump", MessagePumpTests},     {"memo_insert", MemoInsertTests},
+      {"held_modifiers", HeldModifiersTests},
   };
   Checks checks;
   for (const TestCase& c : cases) {

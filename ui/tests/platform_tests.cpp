@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "win32/handle_value.h"
+#include "win32/input_hooks.h"
 #include "win32/message_pump.h"
 #include "win32/text_encoding.h"
 #include "win32/win32_engine_platform.h"
@@ -298,6 +300,34 @@ void MessagePumpTests(Checks& t) {
     int quits = 0;
     while (PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE)) quits += left.message == WM_QUIT;
     t.Equal(quits, 0, At(row.name, "the quit was put back only once"));
+  }
+}
+
+// The recorder's hook tells the stop combination by the modifiers it saw
+// go down and up, either side, generic codes of injected input included.
+void HeldModifiersTests(Checks& t) {
+  struct Key {
+    DWORD vk;
+    bool down;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Key> keys;
+    unsigned modifiers;
+  };
+  const Row rows[] = {
+      {"stop combination held", {{VK_LCONTROL, true}, {VK_LMENU, true}, {VK_LSHIFT, true}, {VK_F12, true}},
+       kModifierControl | kModifierAlt | kModifierShift},
+      {"generic codes", {{VK_CONTROL, true}, {VK_SHIFT, true}, {VK_SHIFT, false}}, kModifierControl},
+      {"one Ctrl of two let go", {{VK_LCONTROL, true}, {VK_RCONTROL, true}, {VK_LCONTROL, false}}, kModifierControl},
+      {"all let go", {{VK_RMENU, true}, {VK_RSHIFT, true}, {VK_RMENU, false}, {VK_RSHIFT, false}}, 0},
+  };
+  for (const Row& row : rows) {
+    win::HeldModifiers held;
+    int others = 0;
+    for (const Key& key : row.keys) others += held.Follow(key.vk, key.down) ? 0 : 1;
+    t.Equal(held.Modifiers(), row.modifiers, At(row.name, "modifiers"));
+    t.Equal(others, row.keys.back().vk == VK_F12 ? 1 : 0, At(row.name, "keys that are no modifier"));
   }
 }
 
